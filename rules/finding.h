@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/xml/document.h"
+#include "platform/xml/output_element.h"
+#include "rules/message_types.h"
+
+namespace zor2 {
+
+// One finding of a run, with where it sits and the values the rule compared,
+// as the outputs other than the report show it.
+struct Finding {
+  MessageCode code;
+  // The chain of reference elements that leads to it; empty where it does not
+  // reach (a file finding has no class).
+  std::string framework, group, file, class_name, method, signature, argument;
+  // What the rule compared, as the documents wrote it; empty when none.
+  std::string reference_value, checked_value;
+  bool accepted = false;  // accepted by a baseline, with its reason
+  std::string reason;
+  xml::OutputElement* report_error = nullptr;  // the finding's "Error" in the report
+  // Where the finding's "Error" stands in the report, as ReportStep writes
+  // each element of its chain, followed by its ID: what a baseline matches.
+  std::string report_path;
+};
+
+// One step of a report path: `tag`, its "Name" and, for a "Method", its
+// "Signature", as the report holds them (null for an absent attribute).
+std::string ReportStep(std::string_view tag, const char* name, const char* signature);
+
+// Where the rules record findings while they compare one pair of documents,
+// besides the report. Values of the documents are shown as written there,
+// before type names were normalised.
+//
+// Thread safety: one collector per framework pair, used by one thread at a time.
+class FindingCollector {
+ public:
+  // `reference` and `checked` hold the original text of the values that
+  // preparation changed in each document (either may be null).
+  FindingCollector(const xml::OriginalValues* reference, const xml::OriginalValues* checked)
+      : reference_(reference), checked_(checked) {}
+
+  // The text of a document value as the document wrote it (entity references
+  // decoded, type names as spelled); empty for a null value.
+  std::string AsWritten(const char* value) const;
+
+  std::vector<Finding>& findings() { return findings_; }
+
+  // A collector for part of the same comparison, with the same documents.
+  FindingCollector Part() const { return FindingCollector(reference_, checked_); }
+
+ private:
+  const xml::OriginalValues* reference_;
+  const xml::OriginalValues* checked_;
+  std::vector<Finding> findings_;
+};
+
+}  // namespace zor2
