@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Renders the Markdown exports that export_example wrote as GitHub does
+(cmark-gfm with its table extension, raw HTML let through so that a value that
+escaped its escaping would show) and checks what a reader of the rendered page
+gets: the headings and table cells hold the names and values exactly as the
+documents wrote them, and no markup comes from them.
+
+Usage: markdown_render.py EXPORTS_DIR
+"""
+import html.parser
+import os
+import shutil
+import subprocess
+import sys
+
+# The elements the export itself produces.
+OWN_TAGS = {"h2", "h3", "h4", "p", "ul", "li", "strong", "em", "table", "thead", "tbody", "tr",
+            "th", "td", "code", "br"}
+
+
+class Rendered(html.parser.HTMLParser):
+    """The headings, the table rows (cells as text, "<br>" as a line feed) and
+    every tag of a rendered page."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.tags = set()
+        self.headings = []
+        self.rows = []
+        self._text = None
+        self._row = None
+
+    def handle_starttag(self, tag, attrs):
+        self.tags.add(tag)
+        if tag in ("h2", "h3", "h4", "td", "th"):
+            self._text = ""
+        elif tag == "tr":
+            self._row = []
+        elif tag == "br" and self._text is not None:
+            self._text += "\n"
+
+    def handle_endtag(self, tag):
+        if tag in ("h2", "h3", "h4"):
+            self.headings.append(self._text)
+            self._text = None
+        elif tag in ("td", "th"):
+            self._row.append(self._text)
+            self._text = None
+        elif tag == "tr":
+            self.rows.append(self._row)
+
+    def handle_data(self, data):
+        if self._text is not None:
+            self._text += data
+
+
+def render(path):
+    output = subprocess.run(["cmark-gfm", "--extension", "table", "--unsafe", path],
+                            check=True, capture_output=True).stdout.decode("utf-8")
+    page = Rendered()
+    page.feed(output)
+    page.close()
+    return page
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    if shutil.which("cmark-gfm") is None:
+        sys.exit("markdown_render: cmark-gfm is missing; scripts/setup.sh installs it "
+                 "(Debian package cmark-gfm)")
+    directory = sys.argv[1]
+    failures = 0
+
+    def expect(what, actual, expected):
+        nonlocal failures
+        if actual == expected:
+            print(f"ok: {what}")
+        else:
+            failures += 1
+            print(f"FAILED: {what}:\n  got      {actual!r}\n  expected {expected!r}")
+
+    example = render(os.path.join(directory, "example.md"))
+    expect("example: the verdict heads the page", example.headings[0],
+           "zor2check: FAILED: 11 new findings (2 accepted by the baseline)")
+    expect("example: counts in the message-type table's order",
+           [row[0] for row in example.rows[1:15]],
+           ["FHBD", "LHC", "UHC", "CHBD", "MHBDM", "NPVM", "ADVHC", "MRTHC", "INDM", "CINMA",
+            "PMHC", "MOHBC", "ARVHC", ""])
+    expect("example: full names keep their @", example.rows[2][1], "@ZOR2Level Has Changed")
+    expect("example: findings grouped by framework and file", example.headings[1:],
+           ["Framework DocumentModel", "Public: DocDocument.h", "Public: DocProperties.h",
+            "Public: DocHistory.h", "Framework Geometry", "Public: GeoPoint.h",
+            "Public: GeoCurve.h", "Public: GeoLegacy.h", "Protected: GeoMesh.h"])
+    expect("example: reference and checked values side by side",
+           [row for row in example.rows if row[0] == "MRTHC" and len(row) == 6],
+           [["MRTHC", "GeoPoint", "double Distance(const GeoPoint& iOther) const", "double",
+             "float", "new"]])
+    expect("example: only the export's own markup", example.tags - OWN_TAGS, set())
+
+    hostile = render(os.path.join(directory, "hostile.md"))
+    finding_rows = {row[0]: row for row in hostile.rows if len(row) == 6 and row[0] != "Code"}
+    expect("hostile: values with markup, pipes and backticks are cells as written",
+           finding_rows.get("MRTHC"),
+           ["MRTHC", "K`lass`", 'std::map<int, T*> Get(const char* s = "</script>") const',
+            "<script>alert('ref')</script>",
+            "**bold** _it_ [link](javascript:alert(1)) @team $x$ |x|", "new"])
+    expect("hostile: several values keep their lines, the reason stays text",
+           finding_rows.get("MHBDM"),
+           ["MHBDM", "K`lass`", "void Run(int ``a``)", "void Run(int ``a``)",
+            "void Run(long a)\nvoid Run(short a)",
+            "accepted: Accepted <em>on purpose</em> | see #12 & @lead"])
+    expect("hostile: control characters and quotes survive",
+           finding_rows.get("ADVHC"),
+           ["ADVHC", "C", "void Set(int a = 1), Arg_1", "1", "\x01\t\"\\\n'", "new"])
+    expect("hostile: names with markup are heading text",
+           hostile.headings[-4:],
+           ['Framework <b>Bold</b> & "Co"', "Public: a|b <c>.h",
+            "Framework Fr\u00e9d\u00e9ric \ufffd\ufffd", "Protected: Gr\u00f6\u00dfe.h"])
+    expect("hostile: paths and options in the run table",
+           [row[1] for row in hostile.rows if row and row[0] in ("Reference", "Options")],
+           ["ref dir/<i>a</i>|b", "-level M4R20 | rm -rf"])
+    expect("hostile: only the export's own markup", hostile.tags - OWN_TAGS, set())
+
+    print(f"{failures} failed" if failures else "all Markdown checks passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
