@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "documents/findings.h"
+#include "documents/json_writer.h"
 
 namespace zor2 {
 
@@ -12,5 +13,10 @@ namespace zor2 {
 // it. Valid UTF-8 whatever bytes the values hold.
 std::string ExportJson(const RunDescription& run, const RunSummary& summary,
                        const std::vector<Finding>& findings);
+
+// The reference documents and frameworks without counterpart, as the JSON
+// and SARIF exports give them: an array of objects with "kind" ("document" or
+// "framework"), "name", "accepted" and "reason".
+void WriteAbsences(const RunSummary& summary, JsonWriter& json);
 
 }  // namespace zor2
