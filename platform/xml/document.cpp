@@ -1,8 +1,5 @@
 #include "platform/xml/document.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -16,26 +13,15 @@ namespace zor2::xml {
 static_assert(sizeof(void*) != 8 || sizeof(Element) == 12);
 static_assert(std::is_trivially_destructible_v<Element>, "elements are unmapped, not destroyed");
 
-ElementStore::~ElementStore() {
-  if (elements_ != nullptr) ::munmap(elements_, capacity_ * sizeof(Element));
-}
-
-size_t ElementStore::Add(const char* block) {
-  if (size_ == capacity_) {
-    // Whole pages, doubled each time; the links are distances, so moving the
-    // pages moves nothing else.
-    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-    const size_t old_bytes = capacity_ * sizeof(Element);
-    const size_t new_bytes = old_bytes == 0 ? 16 * page : 2 * old_bytes;
-    void* grown = elements_ == nullptr ? ::mmap(nullptr, new_bytes, PROT_READ | PROT_WRITE,
-                                                MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-                                       : ::mremap(elements_, old_bytes, new_bytes, MREMAP_MAYMOVE);
-    if (grown == MAP_FAILED || size_ >= (size_t{1} << 31)) throw std::bad_alloc();
-    elements_ = static_cast<Element*>(grown);
-    capacity_ = new_bytes / sizeof(Element);
-  }
-  ::new (&elements_[size_]) Element(block);
-  return size_++;
+void ElementStore::Grow() {
+  // The first room is guessed from the text (a hundred bytes or more an
+  // element), then doubled; the links are distances, so moving the pages
+  // moves nothing else.
+  const size_t guess = std::max<size_t>(size_hint_ / 96, 4096 / sizeof(Element));
+  const size_t wanted = capacity_ == 0 ? guess : 2 * capacity_;
+  if (wanted > (size_t{1} << 31)) throw std::bad_alloc();
+  pages_.Grow(wanted * sizeof(Element));
+  capacity_ = std::min(pages_.size() / sizeof(Element), size_t{1} << 31);
 }
 
 void Element::FindAttributes(std::span<const std::string_view> names,
@@ -60,19 +46,7 @@ void Element::FindAttributes(std::span<const std::string_view> names,
   }
 }
 
-char* Document::PlaceBlock(std::string_view block, char*& out, const char* limit) {
-  char* place;
-  if (block.size() <= static_cast<size_t>(limit - out)) {
-    place = out;
-    out += block.size();
-  } else {
-    place = static_cast<char*>(blocks_.Allocate(block.size(), 1));
-  }
-  std::memcpy(place, block.data(), block.size());
-  return place;
-}
-
-void OriginalValues::Add(const char* value, std::string_view original, bool in_text) {
+void OriginalValues::Add(const char* value, std::string_view original) {
   constexpr size_t kChunkSize = size_t{1} << 20;
   if (original.size() + 1 > left_) {
     left_ = std::max(kChunkSize, original.size() + 1);
@@ -81,7 +55,7 @@ void OriginalValues::Add(const char* value, std::string_view original, bool in_t
   }
   std::memcpy(next_, original.data(), original.size());
   next_[original.size()] = '\0';
-  (in_text ? in_text_ : out_of_line_).push_back({value, next_});
+  entries_.push_back({value, next_});
   next_ += original.size() + 1;
   left_ -= original.size() + 1;
 }
@@ -91,16 +65,13 @@ void OriginalValues::Seal() {
   auto before = [](const Entry& a, const Entry& b) {
     return std::less<const char*>()(a.value, b.value);
   };
-  for (std::deque<Entry>* run : {&in_text_, &out_of_line_}) {
-    if (!std::is_sorted(run->begin(), run->end(), before)) {
-      std::sort(run->begin(), run->end(), before);
-    }
+  if (!std::is_sorted(entries_.begin(), entries_.end(), before)) {
+    std::sort(entries_.begin(), entries_.end(), before);
   }
 }
 
 void OriginalValues::Clear() {
-  in_text_.clear();
-  out_of_line_.clear();
+  entries_.clear();
   chunks_.clear();
   next_ = nullptr;
   left_ = 0;
@@ -108,17 +79,15 @@ void OriginalValues::Clear() {
 
 std::optional<std::string_view> OriginalValues::Find(const char* value) const {
   if (may_be_kept_ != nullptr && !may_be_kept_(value)) return std::nullopt;
-  for (const std::deque<Entry>* run : {&in_text_, &out_of_line_}) {
-    auto entry = std::lower_bound(
-        run->begin(), run->end(), value,
-        [](const Entry& e, const char* v) { return std::less<const char*>()(e.value, v); });
-    if (entry != run->end() && entry->value == value) return std::string_view(entry->original);
-  }
+  auto entry = std::lower_bound(
+      entries_.begin(), entries_.end(), value,
+      [](const Entry& e, const char* v) { return std::less<const char*>()(e.value, v); });
+  if (entry != entries_.end() && entry->value == value) return std::string_view(entry->original);
   return std::nullopt;
 }
 
 // Each block whose values change is written anew: in its own place when it
-// does not grow, else in the block arena.
+// does not grow, else as a new block of the store.
 void Document::RewriteValues(ValueRewrite rewrite, OriginalValues* originals) {
   if (originals != nullptr) originals->Clear();  // the values as this pass finds them
   std::string block;
@@ -128,10 +97,9 @@ void Document::RewriteValues(ValueRewrite rewrite, OriginalValues* originals) {
     std::string original;  // copied: the old block may be overwritten
   };
   std::vector<Kept> kept;
-  // The array is in document order.
   for (size_t i = 0; i < elements_.size(); ++i) {
-    Element* element = &elements_[i];
-    const char* old_block = element->block();
+    Element& element = elements_[i];
+    const char* old_block = element.block();
     block.assign(old_block, std::strlen(old_block) + 1);
     kept.clear();
     bool changed = false;
@@ -153,13 +121,17 @@ void Document::RewriteValues(ValueRewrite rewrite, OriginalValues* originals) {
       block.push_back('\0');
     }
     block.push_back(kBlockEnd);
-    if (changed) {
-      char* in_place = const_cast<char*>(old_block);  // the document's own memory
-      const char* old_end = walk.position() + 1;
-      const char* placed = PlaceBlock(block, in_place, old_end);
-      element->set_block(placed);
-      for (const Kept& k : kept) originals->Add(placed + k.offset, k.original, placed == old_block);
+    if (!changed) continue;
+    char* place = const_cast<char*>(old_block);  // the document's own memory
+    if (block.size() > static_cast<size_t>(walk.position() + 1 - old_block)) {
+      blocks_.Begin();
+      blocks_.Append(block);
+      place = blocks_.block();
+    } else {
+      std::memcpy(place, block.data(), block.size());
     }
+    element.set_block(place);
+    for (const Kept& k : kept) originals->Add(place + k.offset, k.original);
   }
   if (originals != nullptr) originals->Seal();
 }

@@ -1,40 +1,100 @@
 #include "platform/xml/document_storage.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstring>
+#include <new>
+#include <utility>
 
 namespace zor2::xml {
 namespace {
 
-// Chunks grow geometrically so that small documents stay small and large ones
-// do not pay one allocation per few elements.
-constexpr size_t kMaxChunkSize = size_t{1} << 20;
+// A chunk of blocks after the first one: large enough to cost few mappings,
+// small enough to add little to a document that overflows its first.
+constexpr size_t kChunkSize = size_t{2} << 20;
+
+// Chunks from this size on are mapped pages rather than allocations.
+constexpr size_t kMappedFrom = size_t{1} << 20;
+
+size_t PageSize() {
+  static const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  return page;
+}
+
+size_t MappedSize(size_t size) {
+  const size_t page = PageSize();
+  return (std::max<size_t>(size, 1) + page - 1) / page * page;
+}
 
 }  // namespace
 
 TextBuffer TextBuffer::Allocate(size_t size, size_t spare) {
   TextBuffer text;
   text.capacity = size + 1 + spare;
-  text.bytes = std::make_unique_for_overwrite<char[]>(text.capacity);
+  text.bytes = std::make_unique_for_overwrite<char[]>(text.capacity + kScanPadding);
+  // Scans read the padding but never act on it; it is defined all the same.
+  std::memset(text.bytes.get() + text.capacity, 0, kScanPadding);
   text.size = size;
   text.bytes[size] = '\0';
   return text;
 }
 
-void* Arena::AllocateInNewChunk(size_t size, size_t align) {
-  size_t needed = size + align;
-  // A large request gets a chunk of its own, so that the current chunk keeps
-  // serving small ones.
-  if (needed > chunk_size_ / 4) {
-    chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(needed));
-    std::byte* start = chunks_.back().get();
-    size_t pad = (0 - reinterpret_cast<uintptr_t>(start)) & (align - 1);
-    return start + pad;
+MappedPages::MappedPages(size_t size) {
+  const size_t mapped = MappedSize(size);
+  void* pages = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pages == MAP_FAILED) throw std::bad_alloc();
+  data_ = static_cast<char*>(pages);
+  size_ = mapped;
+}
+
+MappedPages& MappedPages::operator=(MappedPages&& other) noexcept {
+  if (this != &other) {
+    if (data_ != nullptr) ::munmap(data_, size_);
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
   }
-  chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(chunk_size_));
-  next_ = chunks_.back().get();
-  left_ = chunk_size_;
-  chunk_size_ = std::min(chunk_size_ * 2, kMaxChunkSize);
-  return Allocate(size, align);
+  return *this;
+}
+
+MappedPages::~MappedPages() {
+  if (data_ != nullptr) ::munmap(data_, size_);
+}
+
+void MappedPages::Grow(size_t size) {
+  if (data_ == nullptr) {
+    *this = MappedPages(size);
+    return;
+  }
+  const size_t mapped = MappedSize(size);
+  if (mapped <= size_) return;
+  void* grown = ::mremap(data_, size_, mapped, MREMAP_MAYMOVE);
+  if (grown == MAP_FAILED) throw std::bad_alloc();
+  data_ = static_cast<char*>(grown);
+  size_ = mapped;
+}
+
+void BlockStore::MoveToNewChunk(size_t needed) {
+  // The first chunk is sized for the whole document; later ones are for
+  // blocks that values made longer than their text.
+  const bool first = mapped_.empty() && allocated_.empty();
+  const size_t kept = next_ - block_;
+  const size_t wanted = first ? size_hint_ + 64 : kChunkSize;
+  const size_t size = std::max(wanted, kept + needed);
+  char* chunk;
+  if (size >= kMappedFrom) {
+    mapped_.emplace_back(size);
+    chunk = mapped_.back().data();
+    end_ = chunk + mapped_.back().size();
+  } else {
+    allocated_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    chunk = allocated_.back().get();
+    end_ = chunk + size;
+  }
+  if (kept > 0) std::memcpy(chunk, block_, kept);
+  block_ = chunk;
+  next_ = chunk + kept;
 }
 
 }  // namespace zor2::xml

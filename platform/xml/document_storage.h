@@ -9,13 +9,18 @@
 
 namespace zor2::xml {
 
-// How a parsed document is kept in memory: its text in one buffer, parsed in
-// place, plus two arenas owned by the document.
+// How a parsed document is kept in memory: the blocks of its elements (below)
+// in chunks that never move, and the elements in one array (document.h). The
+// text itself is not kept: the reader parses it window by window.
+
+// Bytes past the zero byte that ends a text which a scan may read, so that it
+// can test several bytes at a time.
+inline constexpr size_t kScanPadding = 16;
 
 // A document's bytes, followed by one zero byte that every scan of the reader
-// uses as end sentinel, and by spare capacity.
+// uses as end sentinel, by spare capacity, and by kScanPadding bytes.
 struct TextBuffer {
-  std::unique_ptr<char[]> bytes;  // capacity bytes, bytes[size] == 0
+  std::unique_ptr<char[]> bytes;  // capacity + kScanPadding bytes, bytes[size] == 0
   size_t size = 0;
   size_t capacity = 0;
 
@@ -26,40 +31,77 @@ struct TextBuffer {
   char* data() const { return bytes.get(); }
 };
 
-// A bump allocator in chunks: cheap allocations that are all released at once
-// when the arena goes. Nothing is constructed or destroyed by the arena.
-class Arena {
+// Pages of memory for the large stores of a document, mapped whole. Pages
+// never written cost nothing.
+class MappedPages {
  public:
-  Arena() = default;
-  Arena(const Arena&) = delete;
-  Arena& operator=(const Arena&) = delete;
+  MappedPages() = default;
+  // At least `size` bytes of zeroed memory. Throws std::bad_alloc when there
+  // is no memory for it.
+  explicit MappedPages(size_t size);
+  MappedPages(MappedPages&& other) noexcept { *this = std::move(other); }
+  MappedPages& operator=(MappedPages&& other) noexcept;
+  ~MappedPages();
 
-  // `size` bytes aligned to `align` (a power of two, at most 16), valid until
-  // the arena is destroyed.
-  void* Allocate(size_t size, size_t align) {
-    size_t pad = (0 - reinterpret_cast<uintptr_t>(next_)) & (align - 1);
-    if (pad + size > left_) return AllocateInNewChunk(size, align);
-    std::byte* block = next_ + pad;
-    next_ = block + size;
-    left_ -= pad + size;
-    return block;
-  }
+  char* data() const { return data_; }
+  size_t size() const { return size_; }
+  // Grows to at least `size` bytes, keeping the contents; the pages may move.
+  // Throws std::bad_alloc when there is no memory for it.
+  void Grow(size_t size);
 
  private:
-  void* AllocateInNewChunk(size_t size, size_t align);
-
-  std::vector<std::unique_ptr<std::byte[]>> chunks_;
-  std::byte* next_ = nullptr;
-  size_t left_ = 0;
-  size_t chunk_size_ = 4096;
+  char* data_ = nullptr;
+  size_t size_ = 0;
 };
 
 // The attribute block of a parsed element, once its start tag has been read:
 //   tag \0 { name \0 value \0 } ">"
-// The reader writes each block over the text it has already parsed (or, when
-// a block would overtake text still to be read, into an arena of the
-// document), so that a document holds little more than its start tags.
+// so that a document holds little more than its start tags.
 constexpr char kBlockEnd = '>';
+
+// The blocks of a document, written one after the other, a piece at a time,
+// into chunks that never move, so that elements can point to them.
+class BlockStore {
+ public:
+  // `size_hint`: about how many bytes the blocks will take (the size of the
+  // document's text is a good one: its blocks are shorter).
+  explicit BlockStore(size_t size_hint = 0) : size_hint_(size_hint) {}
+  BlockStore(const BlockStore&) = delete;
+  BlockStore& operator=(const BlockStore&) = delete;
+
+  // Begins a block at the next free byte.
+  void Begin() { block_ = next_; }
+  // Appends `size` bytes to the current block; when they do not fit in the
+  // chunk in use, the block moves to a new one first. Throws std::bad_alloc
+  // when there is no memory for it.
+  void Append(const char* bytes, size_t size) {
+    if (size > static_cast<size_t>(end_ - next_)) MoveToNewChunk(size);
+    std::memcpy(next_, bytes, size);
+    next_ += size;
+  }
+  void Append(std::string_view text) { Append(text.data(), text.size()); }
+  // Appends `text` and a zero byte.
+  void AppendString(std::string_view text) {
+    if (text.size() >= static_cast<size_t>(end_ - next_)) MoveToNewChunk(text.size() + 1);
+    std::memcpy(next_, text.data(), text.size());
+    next_[text.size()] = '\0';
+    next_ += text.size() + 1;
+  }
+  void Append(char byte) { Append(&byte, 1); }
+  // Where the current block begins and how long it is so far.
+  char* block() const { return block_; }
+  size_t block_size() const { return next_ - block_; }
+
+ private:
+  void MoveToNewChunk(size_t needed);
+
+  size_t size_hint_;
+  std::vector<MappedPages> mapped_;                 // large chunks
+  std::vector<std::unique_ptr<char[]>> allocated_;  // small ones
+  char* block_ = nullptr;
+  char* next_ = nullptr;
+  char* end_ = nullptr;
+};
 
 // Walks the attributes of a block in order.
 class BlockAttributes {

@@ -60,9 +60,8 @@ bool Grow(std::string_view value, std::string* out) {
 }
 
 TEST(DocumentTest, GrownValuesFindRoomWhateverTheirSize) {
-  // Values under three characters cannot point to a new home and have their
-  // block rebuilt; longer ones move until the document's spare capacity is
-  // used up, then have their block rebuilt too.
+  // Each pass makes every block longer, so that it moves to a new place in
+  // the store, past the end of the chunk its document was read into.
   const std::vector<std::string> values = {"", "x", "abc", "abcdefgh", std::string(40, 'v')};
   std::string text = "<r>";
   for (int i = 0; i < 20; ++i) {
