@@ -11,21 +11,35 @@
 namespace zor2::xml {
 namespace {
 
+// The size of a huge page where there are (x86-64, and arm64 with 4 KiB
+// pages); elsewhere the advice to use them is merely not followed.
+constexpr size_t kHugePage = size_t{2} << 20;
+
 // A chunk of blocks after the first one: large enough to cost few mappings,
 // small enough to add little to a document that overflows its first.
-constexpr size_t kChunkSize = size_t{2} << 20;
+constexpr size_t kChunkSize = kHugePage;
 
 // Chunks from this size on are mapped pages rather than allocations.
-constexpr size_t kMappedFrom = size_t{1} << 20;
+constexpr size_t kMappedFrom = kHugePage / 2;
+
+size_t RoundUp(size_t size, size_t unit) {
+  return (size + unit - 1) / unit * unit;
+}
 
 size_t PageSize() {
   static const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
   return page;
 }
 
+// Huge pages are only ever used for whole, aligned stretches: a region of
+// half a huge page or more is made whole ones and aligned.
 size_t MappedSize(size_t size) {
-  const size_t page = PageSize();
-  return (std::max<size_t>(size, 1) + page - 1) / page * page;
+  return size >= kHugePage / 2 ? RoundUp(size, kHugePage)
+                               : RoundUp(std::max<size_t>(size, 1), PageSize());
+}
+
+void AdviseHugePages(void* pages, size_t size) {
+  if (size >= kHugePage) ::madvise(pages, size, MADV_HUGEPAGE);  // a mere hint: failure is fine
 }
 
 }  // namespace
@@ -43,9 +57,20 @@ TextBuffer TextBuffer::Allocate(size_t size, size_t spare) {
 
 MappedPages::MappedPages(size_t size) {
   const size_t mapped = MappedSize(size);
-  void* pages = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  // Aligned to a huge page: mapped with one to spare, whose ends are unmapped.
+  const size_t extra = mapped >= kHugePage ? kHugePage : 0;
+  void* pages =
+      ::mmap(nullptr, mapped + extra, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (pages == MAP_FAILED) throw std::bad_alloc();
-  data_ = static_cast<char*>(pages);
+  char* start = static_cast<char*>(pages);
+  if (extra > 0) {
+    char* aligned = reinterpret_cast<char*>(RoundUp(reinterpret_cast<uintptr_t>(start), kHugePage));
+    if (aligned > start) ::munmap(start, aligned - start);
+    if (aligned < start + extra) ::munmap(aligned + mapped, start + extra - aligned);
+    start = aligned;
+  }
+  AdviseHugePages(start, mapped);
+  data_ = start;
   size_ = mapped;
 }
 
@@ -71,6 +96,7 @@ void MappedPages::Grow(size_t size) {
   if (mapped <= size_) return;
   void* grown = ::mremap(data_, size_, mapped, MREMAP_MAYMOVE);
   if (grown == MAP_FAILED) throw std::bad_alloc();
+  AdviseHugePages(grown, mapped);
   data_ = static_cast<char*>(grown);
   size_ = mapped;
 }

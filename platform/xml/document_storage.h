@@ -31,8 +31,10 @@ struct TextBuffer {
   char* data() const { return bytes.get(); }
 };
 
-// Pages of memory for the large stores of a document, mapped whole. Pages
-// never written cost nothing.
+// Pages of memory for the large stores of a document, mapped whole. From
+// 2 MiB on they are asked for as huge pages: where every page fault is costly
+// (as in some virtual machines), filling a store page by page would cost more
+// than parsing what it holds. Pages never written cost nothing.
 class MappedPages {
  public:
   MappedPages() = default;
