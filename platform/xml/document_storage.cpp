@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <tuple>
 #include <utility>
 
 namespace zor2::xml {
@@ -19,8 +21,9 @@ constexpr size_t kHugePage = size_t{2} << 20;
 // small enough to add little to a document that overflows its first.
 constexpr size_t kChunkSize = kHugePage;
 
-// Chunks from this size on are mapped pages rather than allocations.
-constexpr size_t kMappedFrom = kHugePage / 2;
+// Chunks from this size on are mapped pages rather than allocations, so that
+// the page cache (below) serves them.
+constexpr size_t kMappedFrom = size_t{64} << 10;
 
 size_t RoundUp(size_t size, size_t unit) {
   return (size + unit - 1) / unit * unit;
@@ -42,6 +45,56 @@ void AdviseHugePages(void* pages, size_t size) {
   if (size >= kHugePage) ::madvise(pages, size, MADV_HUGEPAGE);  // a mere hint: failure is fine
 }
 
+// Mapped regions given back by documents, kept for the next ones: the
+// documents of a directory are read one after the other, and their pages,
+// used again, cost no page faults. It keeps regions of a few documents' size,
+// and at most kCacheBytes of them, so that it never holds much more than the
+// documents read at once.
+//
+// Thread safety: all calls may come from any thread.
+class PageCache {
+ public:
+  static PageCache& Instance() {
+    static PageCache* const cache = new PageCache;  // never destroyed: used until exit
+    return *cache;
+  }
+
+  // A region of at least `size` bytes and at most twice as many, or null.
+  std::pair<char*, size_t> Take(size_t size) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto best = regions_.end();
+    for (auto r = regions_.begin(); r != regions_.end(); ++r) {
+      if (r->second >= size && r->second <= 2 * size &&
+          (best == regions_.end() || r->second < best->second)) {
+        best = r;
+      }
+    }
+    if (best == regions_.end()) return {nullptr, 0};
+    const std::pair<char*, size_t> region = *best;
+    regions_.erase(best);
+    bytes_ -= region.second;
+    return region;
+  }
+
+  // Keeps the region, or returns false when it is too large or the cache full.
+  bool Keep(char* data, size_t size) {
+    if (size > kLargestRegion) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (bytes_ + size > kCacheBytes) return false;
+    regions_.emplace_back(data, size);
+    bytes_ += size;
+    return true;
+  }
+
+ private:
+  static constexpr size_t kLargestRegion = size_t{8} << 20;
+  static constexpr size_t kCacheBytes = size_t{16} << 20;
+
+  std::mutex mutex_;
+  std::vector<std::pair<char*, size_t>> regions_;
+  size_t bytes_ = 0;
+};
+
 }  // namespace
 
 TextBuffer TextBuffer::Allocate(size_t size, size_t spare) {
@@ -57,6 +110,8 @@ TextBuffer TextBuffer::Allocate(size_t size, size_t spare) {
 
 MappedPages::MappedPages(size_t size) {
   const size_t mapped = MappedSize(size);
+  std::tie(data_, size_) = PageCache::Instance().Take(mapped);
+  if (data_ != nullptr) return;
   // Aligned to a huge page: mapped with one to spare, whose ends are unmapped.
   const size_t extra = mapped >= kHugePage ? kHugePage : 0;
   void* pages =
@@ -76,7 +131,7 @@ MappedPages::MappedPages(size_t size) {
 
 MappedPages& MappedPages::operator=(MappedPages&& other) noexcept {
   if (this != &other) {
-    if (data_ != nullptr) ::munmap(data_, size_);
+    Release();
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
   }
@@ -84,7 +139,13 @@ MappedPages& MappedPages::operator=(MappedPages&& other) noexcept {
 }
 
 MappedPages::~MappedPages() {
-  if (data_ != nullptr) ::munmap(data_, size_);
+  Release();
+}
+
+void MappedPages::Release() {
+  if (data_ != nullptr && !PageCache::Instance().Keep(data_, size_)) ::munmap(data_, size_);
+  data_ = nullptr;
+  size_ = 0;
 }
 
 void MappedPages::Grow(size_t size) {

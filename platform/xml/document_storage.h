@@ -34,12 +34,14 @@ struct TextBuffer {
 // Pages of memory for the large stores of a document, mapped whole. From
 // 2 MiB on they are asked for as huge pages: where every page fault is costly
 // (as in some virtual machines), filling a store page by page would cost more
-// than parsing what it holds. Pages never written cost nothing.
+// than parsing what it holds. Pages never written cost nothing; pages given
+// back are kept for the next document, within a bound, and cost no new
+// faults then.
 class MappedPages {
  public:
   MappedPages() = default;
-  // At least `size` bytes of zeroed memory. Throws std::bad_alloc when there
-  // is no memory for it.
+  // At least `size` bytes, of undefined contents. Throws std::bad_alloc when
+  // there is no memory for it.
   explicit MappedPages(size_t size);
   MappedPages(MappedPages&& other) noexcept { *this = std::move(other); }
   MappedPages& operator=(MappedPages&& other) noexcept;
@@ -52,6 +54,8 @@ class MappedPages {
   void Grow(size_t size);
 
  private:
+  void Release();
+
   char* data_ = nullptr;
   size_t size_ = 0;
 };
