@@ -100,14 +100,15 @@ void Document::RewriteValues(ValueRewrite rewrite, OriginalValues* originals) {
   for (size_t i = 0; i < elements_.size(); ++i) {
     Element& element = elements_[i];
     const char* old_block = element.block();
-    block.assign(old_block, std::strlen(old_block) + 1);
+    std::string_view tag;
+    block.assign(old_block, ReadBlockName(old_block, &tag));
     kept.clear();
     bool changed = false;
     BlockAttributes walk(old_block);
     std::string_view name;
     std::string_view value;
     while (walk.Next(name, value)) {
-      block.append(name.data(), name.size() + 1);
+      block.append(walk.block_name());
       std::string_view text = value;
       rewritten.clear();
       if (rewrite(value, &rewritten)) {
@@ -120,7 +121,7 @@ void Document::RewriteValues(ValueRewrite rewrite, OriginalValues* originals) {
       block.append(text.data(), text.size());
       block.push_back('\0');
     }
-    block.push_back(kBlockEnd);
+    block.push_back(static_cast<char>(kBlockEnd));
     if (!changed) continue;
     char* place = const_cast<char*>(old_block);  // the document's own memory
     if (block.size() > static_cast<size_t>(walk.position() + 1 - old_block)) {

@@ -32,7 +32,11 @@ class Element {
   Element(const Element&) = delete;
   Element& operator=(const Element&) = delete;
 
-  const char* tag() const { return block(); }
+  const char* tag() const {
+    std::string_view tag;
+    ReadBlockName(block(), &tag);
+    return tag.data();  // zero-terminated
+  }
   const Element* first_child() const { return (links_ & 1) != 0 ? this + 1 : nullptr; }
   const Element* next_sibling() const { return links_ > 1 ? this + (links_ >> 1) : nullptr; }
 

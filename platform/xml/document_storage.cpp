@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <new>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -96,6 +98,22 @@ class PageCache {
 };
 
 }  // namespace
+
+unsigned char NameTable::Intern(std::string_view name) {
+  if (name.empty() || name.size() > kLongestName) return 0;
+  static std::mutex mutex;
+  static std::deque<std::string> kept;  // a deque never moves what it holds
+  std::lock_guard<std::mutex> lock(mutex);
+  for (size_t number = 1; number <= kept.size(); ++number) {
+    if (Name(static_cast<unsigned char>(number)) == name) return static_cast<unsigned char>(number);
+  }
+  if (kept.size() == kLastNumber) return 0;
+  kept.emplace_back(name);
+  const auto number = static_cast<unsigned char>(kept.size());
+  names_[number] = kept.back().c_str();
+  lengths_[number] = static_cast<unsigned char>(name.size());
+  return number;
+}
 
 TextBuffer TextBuffer::Allocate(size_t size, size_t spare) {
   TextBuffer text;

@@ -60,10 +60,52 @@ class MappedPages {
   size_t size_ = 0;
 };
 
-// The attribute block of a parsed element, once its start tag has been read:
-//   tag \0 { name \0 value \0 } ">"
-// so that a document holds little more than its start tags.
-constexpr char kBlockEnd = '>';
+// The names of elements and attributes, each kept once for the whole process
+// under a number of one byte, so that a block (below) holds that byte in place
+// of the name: documents use few names, over and over. Short names only, and
+// only as many as numbers go; any other name stays in the blocks that use it.
+//
+// Thread safety: Intern may be called from any thread. A number is only ever
+// read (Name) by a thread that got it from Intern or from a block handed over
+// to it, and its entry never changes once it is given out.
+class NameTable {
+ public:
+  // Numbers go from 1 to kLastNumber.
+  static constexpr unsigned char kLastNumber = 0xFD;
+  static constexpr size_t kLongestName = 16;
+
+  // The number of `name`, given it if it has none yet; 0 when it has none and
+  // gets none (then never one). A name's number never changes.
+  static unsigned char Intern(std::string_view name);
+  // The name of `number`, zero-terminated.
+  // REQUIRES: `number` came from Intern.
+  static std::string_view Name(unsigned char number) {
+    return std::string_view(names_[number], lengths_[number]);
+  }
+
+ private:
+  static inline const char* names_[256] = {};
+  static inline unsigned char lengths_[256] = {};
+};
+
+// The block of a parsed element, once its start tag has been read:
+//   tag-name { attribute-name value \0 } kBlockEnd
+// where a name is its number in the NameTable, or kInlineName followed by the
+// name, zero-terminated. A document holds little more than its start tags,
+// and less than their text.
+constexpr unsigned char kInlineName = 0xFE;
+constexpr unsigned char kBlockEnd = 0xFF;
+
+// Reads the name at `p` in a block into `name` and returns what follows it.
+inline const char* ReadBlockName(const char* p, std::string_view* name) {
+  const unsigned char number = static_cast<unsigned char>(*p);
+  if (number != kInlineName) {
+    *name = NameTable::Name(number);
+    return p + 1;
+  }
+  *name = std::string_view(p + 1);
+  return p + 2 + name->size();
+}
 
 // The blocks of a document, written one after the other, a piece at a time,
 // into chunks that never move, so that elements can point to them.
@@ -112,44 +154,48 @@ class BlockStore {
 // Walks the attributes of a block in order.
 class BlockAttributes {
  public:
-  explicit BlockAttributes(const char* block) : p_(block + std::strlen(block) + 1) {}
-  // Moves to the next attribute and sets its name and value; false at the end.
-  bool Next(const char*& name, const char*& value) {
-    if (*p_ == kBlockEnd) return false;
-    name = p_;
-    value = p_ + std::strlen(p_) + 1;
-    p_ = value + std::strlen(value) + 1;
-    return true;
+  explicit BlockAttributes(const char* block) {
+    std::string_view tag;
+    p_ = ReadBlockName(block, &tag);
   }
-  // The same, with the lengths of name and value, which the walk measures
-  // anyway.
+  // Moves to the next attribute and sets its name and value; false at the end.
   bool Next(std::string_view& name, std::string_view& value) {
-    if (*p_ == kBlockEnd) return false;
-    name = std::string_view(p_);
-    value = std::string_view(p_ + name.size() + 1);
+    if (static_cast<unsigned char>(*p_) == kBlockEnd) return false;
+    name_at_ = p_;
+    value = std::string_view(ReadBlockName(p_, &name));
     p_ = value.data() + value.size() + 1;
     return true;
   }
+  // The bytes that name the attribute walked last, as the block holds them.
+  std::string_view block_name() const { return std::string_view(name_at_, value_at() - name_at_); }
   // Where the walk stands: after the last attribute, the block's end.
   const char* position() const { return p_; }
 
  private:
+  const char* value_at() const {
+    std::string_view name;
+    return ReadBlockName(name_at_, &name);
+  }
+
   const char* p_;
+  const char* name_at_ = nullptr;
 };
 
 // The value of attribute `name` in a block, or null. Compares while it walks,
 // so that a mismatch costs one character.
 inline const char* FindBlockValue(const char* block, const char* name) {
-  const char* p = block + std::strlen(block) + 1;
-  while (*p != kBlockEnd) {
+  std::string_view tag;
+  const char* p = ReadBlockName(block, &tag);
+  while (static_cast<unsigned char>(*p) != kBlockEnd) {
+    std::string_view attribute;
+    p = ReadBlockName(p, &attribute);
+    const char* a = attribute.data();  // zero-terminated
     const char* n = name;
-    while (*p == *n && *n != '\0') {
-      ++p;
+    while (*a == *n && *n != '\0') {
+      ++a;
       ++n;
     }
-    const bool found = *n == '\0' && *p == '\0';
-    p += std::strlen(p) + 1;  // past the rest of the name
-    if (found) return p;
+    if (*a == *n) return p;
     p += std::strlen(p) + 1;  // past the value
   }
   return nullptr;

@@ -40,15 +40,21 @@ bool Longer(std::string_view value, std::string* out) {
   return true;
 }
 
+// Names written out in the blocks (longer than the name table keeps) stay as
+// they were.
 TEST(DocumentTest, RewriteValuesReachesEveryValue) {
   auto document = Parse(
-      "<r v='1'><a v='2' t=\"long\" n='a &amp; b' w='long'><b v='3'/></a><c v='4' t='long'/></r>");
-  const char* before = document->root().first_child()->FindAttribute("v");
+      "<r v='1'><a v='2' t=\"long\" n='a &amp; b' w='long' a-name-longer-than-16='long'>"
+      "<b v='3'/></a><c-tag-longer-than-16 v='4' t='long'/></r>");
+  const Element* a = document->root().first_child();
+  const char* before = a->FindAttribute("v");
   document->RewriteValues(Longer);               // grows: moved out of the block
   document->RewriteValues(DecodeXmlReferences);  // shrinks: rewritten in place
   EXPECT_STREQ(before, "2");
   EXPECT_EQ(Values(*document),
-            "r.v=1 a.v=2 a.t=QEXLONG32 a.n=a & b a.w=QEXLONG32 b.v=3 c.v=4 c.t=QEXLONG32 ");
+            "r.v=1 a.v=2 a.t=QEXLONG32 a.n=a & b a.w=QEXLONG32 b.v=3 c-tag-longer-than-16.v=4 "
+            "c-tag-longer-than-16.t=QEXLONG32 ");
+  EXPECT_STREQ(a->FindAttribute("a-name-longer-than-16"), "QEXLONG32");
 }
 
 // Every value grows: "+" and a digit per character are appended.

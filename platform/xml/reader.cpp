@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -152,6 +153,70 @@ constexpr size_t kPairwiseLimit = 16;
 
 }  // namespace
 
+// The NameTable numbers of the names a parser meets, so that each name costs
+// a look-up in a small table of its own rather than a search of the NameTable
+// under its lock. A name is keyed by its length and bytes (names with numbers
+// are never longer than 16 bytes). The table only grows, to kMaxEntries
+// names; a name met after that is written out, as is any name without a
+// number: each name always gets the same answer, which the check for
+// duplicate attributes needs.
+class NameNumbers {
+ public:
+  // The number of the name of `length` bytes at `name`, or 0 when it is to
+  // be written out.
+  // REQUIRES: 16 bytes are readable from `name` on (the text's padding).
+  unsigned char Find(const char* name, size_t length) {
+    static_assert(NameTable::kLongestName <= 16);
+    if (length > NameTable::kLongestName) return 0;
+    uint64_t low;
+    uint64_t high;
+    std::memcpy(&low, name, sizeof low);
+    std::memcpy(&high, name + 8, sizeof high);
+    // Only the name's own bytes count (a name is never empty).
+    low &= FirstBytes(std::min<size_t>(length, 8));
+    high = length > 8 ? high & FirstBytes(length - 8) : 0;
+    uint64_t hash = (low ^ (high * 0x9E3779B97F4A7C15u) ^ length) * 0xC2B2AE3D27D4EB4Fu;
+    for (size_t i = hash >> (64 - kEntryBits);; i = (i + 1) % kEntries) {
+      const Entry& entry = entries_[i];
+      if (entry.length == length && entry.low == low && entry.high == high) return entry.number;
+      if (entry.length == 0) return Learn(i, name, length, low, high);
+    }
+  }
+
+ private:
+  static constexpr int kEntryBits = 8;
+  static constexpr size_t kEntries = size_t{1} << kEntryBits;
+  static constexpr size_t kMaxEntries = kEntries * 3 / 4;
+  struct Entry {
+    uint64_t low = 0;
+    uint64_t high = 0;
+    size_t length = 0;  // 0: an empty entry, since names are never empty
+    unsigned char number = 0;
+  };
+
+  // A mask of the first `count` (1 to 8) bytes of a word as they stand in
+  // memory.
+  static uint64_t FirstBytes(size_t count) {
+    if constexpr (std::endian::native == std::endian::little) {
+      return ~uint64_t{0} >> (64 - 8 * count);
+    } else {
+      return ~uint64_t{0} << (64 - 8 * count);
+    }
+  }
+
+  // A name not met before, whose place would be the empty entry `i`.
+  [[gnu::noinline]] unsigned char Learn(size_t i, const char* name, size_t length, uint64_t low,
+                                        uint64_t high) {
+    if (used_ == kMaxEntries) return 0;
+    ++used_;
+    entries_[i] = {low, high, length, NameTable::Intern(std::string_view(name, length))};
+    return entries_[i].number;
+  }
+
+  std::array<Entry, kEntries> entries_;
+  size_t used_ = 0;
+};
+
 // One pass over a document's text, in one window or in several read one after
 // the other. The text is only read: what the document keeps is written to its
 // stores as the parser goes, each start tag as a compact block (see
@@ -218,7 +283,9 @@ class Parser {
   bool CheckReference(const char* amp);
   const char* ScanName(const char* p);
   bool SkipNonAscii(const char*& p);
-  bool RememberAttributeName(std::string_view name);
+  unsigned char WriteName(const char* name, size_t length);
+  bool RememberAttributeName(std::string_view name, unsigned char number);
+  bool RememberWrittenName(std::string_view name);
   bool ParseEndTag(const char* lt);
   bool ParseDeclaration(const char* lt);
   bool SkipDoctype(const char* lt);
@@ -255,6 +322,10 @@ class Parser {
   bool root_seen_ = false;
   bool root_closed_ = false;
   bool doctype_seen_ = false;
+  NameNumbers name_numbers_;
+  // The attribute names of the start tag being read: the numbered ones as a
+  // set of numbers, the others as they are written.
+  uint64_t attribute_numbers_[4] = {};
   std::vector<std::string_view> attribute_names_;
   std::unordered_set<std::string_view> attribute_set_;
   bool attribute_set_used_ = false;
@@ -334,9 +405,10 @@ bool Parser::ParseStartTag(const char* lt) {
   }
   BlockStore& blocks = document_.blocks_;
   blocks.Begin();
-  blocks.AppendString(std::string_view(name, name_end - name));
+  WriteName(name, name_end - name);
   kept_.clear();
 
+  std::fill(std::begin(attribute_numbers_), std::end(attribute_numbers_), 0);
   attribute_names_.clear();
   if (attribute_set_used_) {
     attribute_set_ = {};  // a fresh set: clearing a large one costs its buckets
@@ -371,7 +443,7 @@ bool Parser::ParseStartTag(const char* lt) {
 // Ends the block of `element`, which now stands where it stays.
 void Parser::FinishBlock(size_t element) {
   BlockStore& blocks = document_.blocks_;
-  blocks.Append(kBlockEnd);
+  blocks.Append(static_cast<char>(kBlockEnd));
   const char* block = blocks.block();
   document_.elements_[element].set_block(block);
   for (const Kept& k : kept_) preparation_.originals->Add(block + k.offset, k.original);
@@ -392,10 +464,10 @@ bool Parser::ParseAttribute() {
   const char* close = quote == '"' ? ScanCheckedValue<'"'>(value, triggered)
                                    : ScanCheckedValue<'\''>(value, triggered);
   if (close == nullptr) return false;
-  if (!RememberAttributeName(name_text)) {
+  const unsigned char number = WriteName(name, name_text.size());
+  if (!RememberAttributeName(name_text, number)) {
     return Fail(name, "duplicate attribute \"" + std::string(name_text) + "\"");
   }
-  document_.blocks_.AppendString(name_text);
   WriteValue(std::string_view(value, close - value), triggered);
   p_ = close + 1;
   return true;
@@ -421,12 +493,12 @@ void Parser::WriteValue(std::string_view value, bool triggered) {
 // Returns the closing quote of the value that starts at `value`, or null
 // with the fault set; sets `triggered` when the value holds a trigger byte.
 template <char kQuote>
-const char* Parser::ScanCheckedValue(const char* value, bool& triggered) {
+inline const char* Parser::ScanCheckedValue(const char* value, bool& triggered) {
   const char* p = scan_.Next<kQuote>(value, triggered);
-  while (*p != kQuote) {
-    if (!CheckValueStop(p, triggered)) return nullptr;
-    p = scan_.Next<kQuote>(p, triggered);
-  }
+  while (*p != kQuote) [[unlikely]] {
+      if (!CheckValueStop(p, triggered)) return nullptr;
+      p = scan_.Next<kQuote>(p, triggered);
+    }
   return p;
 }
 
@@ -494,7 +566,36 @@ bool Parser::SkipNonAscii(const char*& p) {
   return true;
 }
 
-bool Parser::RememberAttributeName(std::string_view name) {
+// Writes the name of `length` bytes at `name` into the current block, by its
+// number when it has one, and returns the number (0: written out).
+inline unsigned char Parser::WriteName(const char* name, size_t length) {
+  BlockStore& blocks = document_.blocks_;
+  const unsigned char number = name_numbers_.Find(name, length);
+  if (number != 0) {
+    blocks.Append(static_cast<char>(number));
+  } else {
+    blocks.Append(static_cast<char>(kInlineName));
+    blocks.AppendString(std::string_view(name, length));
+  }
+  return number;
+}
+
+// Notes an attribute name of the start tag being read; false when the tag
+// already has it. Names without a number are compared pairwise up to
+// kPairwiseLimit of them, then through a hash set, so that the check stays
+// linear.
+inline bool Parser::RememberAttributeName(std::string_view name, unsigned char number) {
+  if (number != 0) {
+    uint64_t& word = attribute_numbers_[number / 64];
+    const uint64_t bit = uint64_t{1} << (number % 64);
+    if ((word & bit) != 0) return false;
+    word |= bit;
+    return true;
+  }
+  return RememberWrittenName(name);
+}
+
+bool Parser::RememberWrittenName(std::string_view name) {
   if (attribute_set_used_) return attribute_set_.insert(name).second;
   for (std::string_view seen : attribute_names_) {
     // Names of one element mostly differ in length or first character.

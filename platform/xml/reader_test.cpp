@@ -198,6 +198,36 @@ std::string Dump(const Element& element) {
 
 using WindowedReaderTest = testing::TempDirTest;
 
+// Names are kept by number, up to a limit of numbers and of length, and
+// written out past it: every name reads back, and a duplicate is found
+// whichever way its name is kept.
+TEST(ReaderTest, ReadsAnyNumberOfNamesOfAnyLength) {
+  std::string text = "<a-root-element-with-a-long-name>";
+  std::vector<std::string> names;
+  for (int i = 0; i < 400; ++i) {
+    std::string name = "n";
+    name += std::to_string(i);
+    if (i % 3 == 0) name += "-longer-than-sixteen-bytes";
+    names.push_back(name);
+  }
+  for (int element = 0; element < 3; ++element) {
+    text += "<e" + std::to_string(element);
+    for (const std::string& name : names) text += " " + name + "='" + name + "'";
+    text += "/>";
+  }
+  auto root = Parse(text + "</a-root-element-with-a-long-name>");
+  ASSERT_TRUE(root.ok());
+  EXPECT_STREQ(root->tag(), "a-root-element-with-a-long-name");
+  for (const Element* e = root->first_child(); e; e = e->next_sibling()) {
+    for (const std::string& name : names) EXPECT_EQ(e->FindAttribute(name.c_str()), name);
+  }
+  for (const std::string name : {"n1", "n0-longer-than-sixteen-bytes", "n398"}) {
+    ReadError error;
+    EXPECT_TRUE(Fails(text + "<d " + name + "='1' x='2' " + name + "='3'/></a>", &error));
+    EXPECT_EQ(error.reason, "duplicate attribute \"" + name + "\"");
+  }
+}
+
 // Marks every value it is handed.
 bool Mark(std::string_view value, std::string* out) {
   *out = std::string(value) + "!";
