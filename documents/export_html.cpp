@@ -287,7 +287,7 @@ void WriteRunTable(Page& page, const RunDescription& run) {
 void WriteCounts(Page& page, const RunSummary& summary, const std::vector<int>& accepted) {
   page << "<table class=\"counts\">\n<thead><tr><th>Code</th><th>Full name</th>"
           "<th>Findings</th><th>Accepted</th></tr></thead>\n<tbody>\n";
-  for (const MessageType& type : kMessageTypes) {
+  for (const MessageType& type : MessageTypesOf(summary.cxx_rules)) {
     const size_t i = static_cast<size_t>(type.code);
     page << "<tr" << (summary.counts_by_code[i] == 0 ? " class=\"zero\"" : "") << "><td><code>";
     page.Text(type.id) << "</code></td><td>";

@@ -18,7 +18,7 @@ void WriteSummary(const RunSummary& summary, JsonWriter& json) {
   json.Member("accepted", summary.accepted);
   json.Key("counts_by_code");
   json.BeginObject();
-  for (const MessageType& type : kMessageTypes) {
+  for (const MessageType& type : MessageTypesOf(summary.cxx_rules)) {
     json.Member(type.id, summary.counts_by_code[static_cast<size_t>(type.code)]);
   }
   json.EndObject();

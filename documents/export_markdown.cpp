@@ -131,7 +131,7 @@ std::string Row(const Finding& finding, bool with_lines) {
 
 void AppendCounts(const RunSummary& summary, std::string* out) {
   out->append("| Code | Full name | Findings |\n| --- | --- | ---: |\n");
-  for (const MessageType& type : kMessageTypes) {
+  for (const MessageType& type : MessageTypesOf(summary.cxx_rules)) {
     out->append("| `" + std::string(type.id) + "` | " + MarkdownText(type.full_name) + " | " +
                 std::to_string(summary.counts_by_code[static_cast<size_t>(type.code)]) + " |\n");
   }

@@ -163,9 +163,9 @@ std::string MessageText(const Finding& finding) {
   return text;
 }
 
-void WriteRules(JsonWriter& json) {
+void WriteRules(const RunSummary& summary, JsonWriter& json) {
   json.BeginArray();
-  for (const MessageType& type : kMessageTypes) {
+  for (const MessageType& type : MessageTypesOf(summary.cxx_rules)) {
     const std::string help = HelpAsText(type.help);
     json.BeginObject();
     json.Member("id", type.id);
@@ -313,7 +313,7 @@ std::string ExportSarif(const RunDescription& run, const RunSummary& summary,
   json.Member("name", "zor2check");
   json.Member("version", run.tool_version);
   json.Key("rules");
-  WriteRules(json);
+  WriteRules(summary, json);
   json.EndObject();
   json.EndObject();
   json.Key("originalUriBaseIds");

@@ -4,9 +4,9 @@
 
 namespace zor2 {
 
-std::string HelpPageText() {
+std::string HelpPageText(bool cxx_rules) {
   std::string page = "<HTML>\n<TITLE>Index of Messages Type</TITLE>\n<BR>\n";
-  for (const MessageType& type : kMessageTypes) {
+  for (const MessageType& type : MessageTypesOf(cxx_rules)) {
     page += "<HR><TABLE>\n";
     // The page keeps its long-standing markup: the anchor is left open and its
     // name unquoted; links into the page use "#" and the code.

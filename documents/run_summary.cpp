@@ -14,8 +14,10 @@ void CountFindings(const std::vector<Finding>& findings, RunSummary* summary) {
     if (!finding.file.empty()) files.insert({finding.framework, finding.group, finding.file});
     if (finding.accepted) {
       ++summary->accepted;
-    } else {
+    } else if (CountsFor(MessageTypeOf(finding.code).breaks, summary->fail_on)) {
       ++summary->not_accepted;
+    } else {
+      ++summary->not_failing;
     }
   }
   summary->files = static_cast<int>(files.size());
@@ -75,7 +77,7 @@ std::string SummaryLine(const RunSummary& summary) {
   int total = 0;
   for (int count : summary.counts_by_code) total += count;
   std::string line = "Summary: " + Counted(total, "finding") + " (";
-  for (const MessageType& type : kMessageTypes) {
+  for (const MessageType& type : MessageTypesOf(summary.cxx_rules)) {
     if (type.code != MessageCode::kFHBD) line += ", ";
     line.append(type.id).append(" ");
     line += std::to_string(summary.counts_by_code[static_cast<size_t>(type.code)]);

@@ -15,6 +15,13 @@ inline std::string_view FirstWord(const char* value) {
   return text.substr(0, text.find(' '));
 }
 
+// Equality of two optional values: absent equals absent, and an absent value
+// differs from any present one.
+inline bool SameOptionalValue(const char* a, const char* b) {
+  if (a == nullptr || b == nullptr) return a == b;
+  return std::string_view(a) == std::string_view(b);
+}
+
 // True when `value` is present and its first word is exactly `word`.
 inline bool FirstWordIs(const char* value, std::string_view word) {
   return FirstWord(value) == word;
