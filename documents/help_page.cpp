@@ -15,6 +15,9 @@ std::string HelpPageText(bool cxx_rules) {
     page += "</TABLE>\n";
     page += "<TABLE CELLSPACING=10><TR><TD><FONT SIZE=-1>\n";
     page.append(type.help).append("\n");
+    if (type.breaks != Breaks::kUnsaid) {
+      page.append("<BR><B>Breaks:</B> ").append(BreaksDescription(type.breaks)).append("\n");
+    }
     page += "</FONT></TD></TR></TABLE>\n";
   }
   page += "</HTML>\n";

@@ -73,6 +73,16 @@ const char* VerdictName(Verdict verdict) {
   return "error";
 }
 
+int CountBreaking(const RunSummary& summary, Breaks breaks) {
+  int count = 0;
+  for (const MessageType& type : kMessageTypes) {
+    if (type.breaks == breaks || type.breaks == Breaks::kBoth) {
+      count += summary.counts_by_code[static_cast<size_t>(type.code)];
+    }
+  }
+  return count;
+}
+
 std::string SummaryLine(const RunSummary& summary) {
   int total = 0;
   for (int count : summary.counts_by_code) total += count;
@@ -93,6 +103,14 @@ std::string SummaryLine(const RunSummary& summary) {
   if (summary.baseline) {
     line += "; baseline: " + std::to_string(summary.accepted) + " accepted, " +
             std::to_string(summary.stale_baseline_entries) + " no longer found";
+  }
+  if (summary.cxx_rules) {
+    line += "; C++ breaks: " + std::to_string(CountBreaking(summary, Breaks::kSource)) +
+            " source, " + std::to_string(CountBreaking(summary, Breaks::kBinary)) + " binary";
+    if (summary.not_failing > 0) {
+      line += " (" + Counted(summary.not_failing, "new finding") + " not failing under -fail-on " +
+              std::string(BreaksName(summary.fail_on)) + ")";
+    }
   }
   return line;
 }

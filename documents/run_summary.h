@@ -90,10 +90,14 @@ void CountFindings(const std::vector<Finding>& findings, RunSummary* summary);
 // Sets `summary->failed` from what was counted and accepted.
 void SettleVerdict(RunSummary* summary);
 
+// The findings of the C++ rule set that break `breaks` (kSource or kBinary),
+// those that break both included.
+int CountBreaking(const RunSummary& summary, Breaks breaks);
+
 // The one summary line: counts by code in the table's order, where they sit,
 // the pairs compared and skipped, and, when they apply, the reference
-// documents and frameworks without counterpart and what the baseline
-// accepted.
+// documents and frameworks without counterpart, what the baseline accepted,
+// and what the findings of the C++ rule set break.
 std::string SummaryLine(const RunSummary& summary);
 
 // Why nothing was checked, for a warning: no pair was compared, or no

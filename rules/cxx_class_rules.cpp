@@ -13,13 +13,14 @@ namespace zor2 {
 namespace {
 
 // The virtual functions a class introduces, in declaration order: those it
-// declares virtual and that override nothing. Each of them has its own
-// entries in the class's virtual table, in this order.
+// declares virtual and that override nothing (those it inherits are its
+// bases'). Each of them has its own entries in the class's virtual table, in
+// this order.
 std::vector<CxxMethod> IntroducedVirtuals(const std::vector<MethodRecord>& methods) {
   std::vector<CxxMethod> introduced;
   for (const MethodRecord& record : methods) {
     const char* qualifiers = record.element->FindAttribute("Qualifiers");
-    if (qualifiers == nullptr) continue;
+    if (qualifiers == nullptr || record.element->FindAttribute("Inherited") != nullptr) continue;
     const unsigned bits = QualifierBits(qualifiers);
     if ((bits & kQualifierVirtual) == 0 || (bits & kQualifierOverride) != 0) continue;
     introduced.push_back(ReadCxxMethod(record));

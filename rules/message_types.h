@@ -74,6 +74,21 @@ constexpr std::string_view BreaksName(Breaks breaks) {
   return "";
 }
 
+// What a change that breaks `breaks` breaks, for a reader; empty for kUnsaid.
+constexpr std::string_view BreaksDescription(Breaks breaks) {
+  switch (breaks) {
+    case Breaks::kSource:
+      return "source (clients' builds)";
+    case Breaks::kBinary:
+      return "binary (running clients)";
+    case Breaks::kBoth:
+      return "source and binary (clients' builds and running clients)";
+    case Breaks::kUnsaid:
+      break;
+  }
+  return "";
+}
+
 // What the outputs say of a kind of finding: its short code (the report's
 // "ID"), its full name, its help text, which is HTML, and what it breaks.
 struct MessageType {
