@@ -96,11 +96,14 @@ void AddClassFacts(xml::OutputElement* element, const ClassDescription& describe
     Set(field_element, "Access", field.access);
     SetNumber(field_element, "BitOffset", field.bit_offset);
     if (field.bit_width) field_element->SetAttribute("BitWidth", std::to_string(*field.bit_width));
+    if (field.is_static) field_element->SetAttribute("Static", "Y");
+    SetOptional(field_element, "Value", field.value);
     SetLine(field_element, field.line);
   }
 }
 
-// The enumerations, aliases and opaque classes of a file, after its classes.
+// The enumerations, aliases, variables, macros and opaque classes of a file,
+// after its classes.
 void AddFileTypes(xml::OutputElement* file_element, const FileDescription& file) {
   for (const EnumDescription& described : file.enums) {
     xml::OutputElement* element = file_element->AddChild("Enum");
@@ -119,6 +122,19 @@ void AddFileTypes(xml::OutputElement* file_element, const FileDescription& file)
     Set(element, "Name", alias.name);
     Set(element, "Type", alias.type);
     SetLine(element, alias.line);
+  }
+  for (const VariableDescription& variable : file.variables) {
+    xml::OutputElement* element = file_element->AddChild("Variable");
+    Set(element, "Name", variable.name);
+    Set(element, "Type", variable.type);
+    SetOptional(element, "Value", variable.value);
+    SetLine(element, variable.line);
+  }
+  for (const MacroDescription& macro : file.macros) {
+    xml::OutputElement* element = file_element->AddChild("Macro");
+    Set(element, "Name", macro.name);
+    Set(element, "Value", macro.value);
+    SetLine(element, macro.line);
   }
   for (const OpaqueClassDescription& opaque : file.opaque_classes) {
     xml::OutputElement* element = file_element->AddChild("OpaqueClass");

@@ -36,15 +36,27 @@ struct MethodDescription {
   std::optional<std::string> qualifiers;
 };
 
-// A non-static data member.
+// A data member.
 struct FieldDescription {
   std::string name;
   std::string type;    // the type's identity (see type_spelling.h)
   std::string access;  // "Public", "Protected" or "Private"
-  // From the start of the class, in bits; absent where the layout depends
-  // on template parameters.
+  // From the start of the class, in bits; absent for a static member and
+  // where the layout depends on template parameters.
   std::optional<long long> bit_offset;
   std::optional<int> bit_width;  // of a bit-field
+  bool is_static = false;
+  std::optional<std::string> value;  // of a constant (see VariableDescription)
+  unsigned line = 0;
+};
+
+// A variable of a namespace.
+struct VariableDescription {
+  std::string name;  // qualified
+  std::string type;  // the type's identity
+  // Of a constant (a const variable whose initializer the compiler
+  // evaluates): the value that clients compile in.
+  std::optional<std::string> value;
   unsigned line = 0;
 };
 
@@ -93,6 +105,13 @@ struct AliasDescription {
   unsigned line = 0;
 };
 
+// An object-like macro that has a value.
+struct MacroDescription {
+  std::string name;
+  std::string value;  // its tokens, spaced as JoinTokens spaces them
+  unsigned line = 0;
+};
+
 // A class that the header declares and that no header of the unit defines.
 struct OpaqueClassDescription {
   std::string name;  // qualified
@@ -107,6 +126,8 @@ struct FileDescription {
   std::vector<ClassDescription> classes;
   std::vector<EnumDescription> enums;
   std::vector<AliasDescription> aliases;
+  std::vector<VariableDescription> variables;
+  std::vector<MacroDescription> macros;
   std::vector<OpaqueClassDescription> opaque_classes;
 };
 

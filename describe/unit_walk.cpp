@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <locale>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -102,6 +104,38 @@ DeclarationTags TagsOf(CXCursor cursor) {
 
 std::string AccessOf(CXCursor cursor) {
   return AccessName(clang_getCXXAccessSpecifier(cursor));
+}
+
+// The value of the variable `cursor` when it is a constant whose initializer
+// the compiler evaluates (its type is const): an integer in decimal, a
+// floating-point number with 17 significant digits, a string as it is.
+std::optional<std::string> ConstantValue(CXCursor cursor) {
+  if (clang_isConstQualifiedType(clang_getCursorType(cursor)) == 0) return std::nullopt;
+  CXEvalResult result = clang_Cursor_Evaluate(cursor);
+  if (result == nullptr) return std::nullopt;
+  std::optional<std::string> value;
+  switch (clang_EvalResult_getKind(result)) {
+    case CXEval_Int:
+      value = clang_EvalResult_isUnsignedInt(result) != 0
+                  ? std::to_string(clang_EvalResult_getAsUnsigned(result))
+                  : std::to_string(clang_EvalResult_getAsLongLong(result));
+      break;
+    case CXEval_Float: {
+      std::ostringstream text;
+      text.imbue(std::locale::classic());
+      text.precision(17);
+      text << clang_EvalResult_getAsDouble(result);
+      value = text.str();
+      break;
+    }
+    case CXEval_StrLiteral:
+      if (const char* text = clang_EvalResult_getAsStr(result)) value = text;
+      break;
+    default:
+      break;
+  }
+  clang_EvalResult_dispose(result);
+  return value;
 }
 
 // A class named `name` with nothing in it: not automation, not deprecated, as
@@ -337,6 +371,7 @@ class UnitWalker {
     std::vector<Scope> open;
     open.push_back(NamespaceScope(clang_getTranslationUnitCursor(unit_)));
     for (CXCursor top : open.back().children) {
+      if (clang_isPreprocessing(clang_getCursorKind(top)) != 0) continue;
       const int header = HeaderOfFile(ExpansionFile(clang_getCursorLocation(top)));
       if (header >= 0) declares_.insert(header);
     }
@@ -361,8 +396,12 @@ class UnitWalker {
       } else if (IsClassKind(kind)) {
         if (named_privately) continue;
         if (std::optional<Scope> inner = EnterClass(cursor)) open.push_back(std::move(*inner));
-      } else if (in_class && kind == CXCursor_FieldDecl) {
+      } else if (in_class && (kind == CXCursor_FieldDecl || kind == CXCursor_VarDecl)) {
         AddField(cursor, scope);
+      } else if (kind == CXCursor_VarDecl) {
+        AddVariable(cursor);
+      } else if (kind == CXCursor_MacroDefinition) {
+        AddMacro(cursor);
       } else if (kind == CXCursor_EnumDecl) {
         if (!named_privately) AddEnum(cursor);
       } else if (kind == CXCursor_TypedefDecl || kind == CXCursor_TypeAliasDecl ||
@@ -432,10 +471,12 @@ class UnitWalker {
     FieldDescription field;
     field.type = TypeIdentity(clang_getCursorType(cursor), scope.parameters);
     field.access = scope.anonymous_access ? AccessName(*scope.anonymous_access) : AccessOf(cursor);
+    field.is_static = clang_getCursorKind(cursor) == CXCursor_VarDecl;
+    if (field.is_static) field.value = ConstantValue(cursor);
     // Taken from the class, so that a member of an anonymous union is placed
     // in the class and not in the union.
     const CXType owner_type = clang_getCursorType(scope.owner);
-    if (owner_type.kind != CXType_Invalid) {
+    if (!field.is_static && owner_type.kind != CXType_Invalid) {
       const long long offset = clang_Type_getOffsetOf(owner_type, name.c_str());
       if (offset >= 0) field.bit_offset = offset;
     }
@@ -498,6 +539,29 @@ class UnitWalker {
            is_unsigned ? std::to_string(clang_getEnumConstantDeclUnsignedValue(child))
                        : std::to_string(clang_getEnumConstantDeclValue(child))});
     }
+  }
+
+  void AddVariable(CXCursor cursor) {
+    const int header = HeaderOf(cursor);
+    if (header < 0) return;
+    std::optional<std::string> name = NameInScope(cursor, Take(clang_getCursorSpelling(cursor)));
+    if (!name || !seen_types_[header].insert("variable " + *name).second) return;
+    outcome_->files[header]->variables.push_back(
+        {std::move(*name), TypeIdentity(clang_getCursorType(cursor), TemplateParameters()),
+         ConstantValue(cursor), LineOf(cursor)});
+  }
+
+  // An object-like macro with a value: a constant that clients compile in.
+  void AddMacro(CXCursor cursor) {
+    if (clang_Cursor_isMacroFunctionLike(cursor) != 0) return;
+    const int header = HeaderOfFile(ExpansionFile(clang_getCursorLocation(cursor)));
+    if (header < 0 || !described_[header]) return;
+    const Tokens tokens(unit_, clang_getCursorExtent(cursor));
+    if (tokens.size() < 2) return;
+    std::string name = Take(clang_getCursorSpelling(cursor));
+    if (!seen_types_[header].insert("macro " + name).second) return;
+    outcome_->files[header]->macros.push_back(
+        {std::move(name), tokens.Join(1, tokens.size()), LineOf(cursor)});
   }
 
   void AddAlias(CXCursor cursor) {

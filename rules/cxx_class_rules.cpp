@@ -7,6 +7,7 @@
 #include "rules/attribute_values.h"
 #include "rules/child_elements.h"
 #include "rules/cxx_facts.h"
+#include "rules/cxx_type_rules.h"
 #include "rules/pairing_index.h"
 
 namespace zor2 {
@@ -138,6 +139,7 @@ void CompareBases(const xml::Element& reference, const xml::Element& checked,
 // flags : 3".
 std::string FieldText(const xml::Element& field, const FindingCollector& shown) {
   std::string text = shown.AsWritten(field.FindAttribute("Access")) + " " +
+                     (field.FindAttribute("Static") != nullptr ? "static " : "") +
                      shown.AsWritten(field.FindAttribute("Type")) + " " +
                      shown.AsWritten(field.FindAttribute("Name"));
   if (const char* width = field.FindAttribute("BitWidth")) text += " : " + shown.AsWritten(width);
@@ -155,7 +157,9 @@ std::string OffsetText(const char* bits, const FindingCollector& shown) {
   return "bit " + text;
 }
 
-void CompareFields(const xml::Element& reference, const xml::Element& checked,
+// The public and protected data members: the static ones of any class, the
+// others of a class whose layout clients see (`layout`).
+void CompareFields(const xml::Element& reference, const xml::Element& checked, bool layout,
                    ReportMirror& report) {
   const std::vector<const xml::Element*> reference_fields = ChildElements(reference, "Field");
   if (reference_fields.empty()) return;
@@ -163,11 +167,13 @@ void CompareFields(const xml::Element& reference, const xml::Element& checked,
   for (const xml::Element* field : reference_fields) {
     const char* access = field->FindAttribute("Access");
     const int rank = AccessRank(access);
-    if (rank < 1) continue;
+    const bool is_static = field->FindAttribute("Static") != nullptr;
+    if (rank < 1 || (!is_static && !layout)) continue;
     ReportMirror report_field(report, "Field");
     report_field.CopyAttribute("Name", field->FindAttribute("Name"));
     const xml::Element* counterpart = checked_fields.Find(field->FindAttribute("Name"));
     if (counterpart == nullptr || AccessRank(counterpart->FindAttribute("Access")) < rank ||
+        is_static != (counterpart->FindAttribute("Static") != nullptr) ||
         !SameOptionalValue(field->FindAttribute("Type"), counterpart->FindAttribute("Type")) ||
         !SameOptionalValue(field->FindAttribute("BitWidth"),
                            counterpart->FindAttribute("BitWidth"))) {
@@ -177,6 +183,7 @@ void CompareFields(const xml::Element& reference, const xml::Element& checked,
       });
       continue;
     }
+    CompareConstantValues(*field, *counterpart, report_field);
     const char* reference_offset = field->FindAttribute("BitOffset");
     const char* checked_offset = counterpart->FindAttribute("BitOffset");
     if (reference_offset != nullptr && checked_offset != nullptr &&
@@ -206,10 +213,12 @@ void CompareCxxClasses(const xml::Element& reference, const xml::Element& checke
   }
   CompareVirtualTables(reference_methods, checked_methods, derivable, report);
   if (derivable) ReportNewPureVirtuals(reference_methods, checked_methods, report);
-  if ((traits & (kTraitCreatable | kTraitDerivable)) == 0) return;
-  CompareSizes(reference, checked, report);
-  CompareBases(reference, checked, report);
-  CompareFields(reference, checked, report);
+  const bool layout = (traits & (kTraitCreatable | kTraitDerivable)) != 0;
+  if (layout) {
+    CompareSizes(reference, checked, report);
+    CompareBases(reference, checked, report);
+  }
+  CompareFields(reference, checked, layout, report);
 }
 
 }  // namespace zor2

@@ -74,12 +74,70 @@ void CompareAliases(const xml::Element& reference, const xml::Element& checked,
   }
 }
 
+void CompareVariables(const xml::Element& reference, const xml::Element& checked,
+                      ReportMirror& report) {
+  const std::vector<const xml::Element*> variables = ChildElements(reference, "Variable");
+  if (variables.empty()) return;
+  const NameIndex checked_variables(ChildElements(checked, "Variable"));
+  for (const xml::Element* variable : variables) {
+    ReportMirror report_variable(report, "Variable");
+    report_variable.CopyAttribute("Name", variable->FindAttribute("Name"));
+    const xml::Element* counterpart = checked_variables.Find(variable->FindAttribute("Name"));
+    if (counterpart == nullptr) {
+      AddError(report_variable, MessageCode::kVHBD);
+      continue;
+    }
+    const char* type = variable->FindAttribute("Type");
+    const char* checked_type = counterpart->FindAttribute("Type");
+    if (!SameOptionalValue(type, checked_type)) {
+      AddError(report_variable, MessageCode::kVHC, [&](const FindingCollector& shown) {
+        return ComparedValues{shown.AsWritten(type), shown.AsWritten(checked_type)};
+      });
+      continue;
+    }
+    CompareConstantValues(*variable, *counterpart, report_variable);
+  }
+}
+
+void CompareMacros(const xml::Element& reference, const xml::Element& checked,
+                   ReportMirror& report) {
+  const std::vector<const xml::Element*> macros = ChildElements(reference, "Macro");
+  if (macros.empty()) return;
+  const NameIndex checked_macros(ChildElements(checked, "Macro"));
+  for (const xml::Element* macro : macros) {
+    ReportMirror report_macro(report, "Macro");
+    report_macro.CopyAttribute("Name", macro->FindAttribute("Name"));
+    const xml::Element* counterpart = checked_macros.Find(macro->FindAttribute("Name"));
+    if (counterpart == nullptr) {
+      AddError(report_macro, MessageCode::kMHBD, [&](const FindingCollector& shown) {
+        return ComparedValues{shown.AsWritten(macro->FindAttribute("Value")), ""};
+      });
+      continue;
+    }
+    CompareConstantValues(*macro, *counterpart, report_macro);
+  }
+}
+
 }  // namespace
+
+void CompareConstantValues(const xml::Element& reference, const xml::Element& checked,
+                           ReportMirror& report) {
+  const char* value = reference.FindAttribute("Value");
+  const char* checked_value = checked.FindAttribute("Value");
+  if (value == nullptr || checked_value == nullptr || SameOptionalValue(value, checked_value)) {
+    return;
+  }
+  AddError(report, MessageCode::kCVHC, [&](const FindingCollector& shown) {
+    return ComparedValues{shown.AsWritten(value), shown.AsWritten(checked_value)};
+  });
+}
 
 void CompareCxxTypes(const xml::Element& reference, const xml::Element& checked,
                      ReportMirror& report) {
   CompareEnums(reference, checked, report);
   CompareAliases(reference, checked, report);
+  CompareVariables(reference, checked, report);
+  CompareMacros(reference, checked, report);
 }
 
 bool OpaqueClasses::Declares(const char* name) {

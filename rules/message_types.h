@@ -42,6 +42,10 @@ enum class MessageCode {
   kTAHC,
   kTHBD,
   kCBO,
+  kVHBD,
+  kVHC,
+  kCVHC,
+  kMHBD,
 };
 
 // What a change breaks: clients' builds (source), running clients built
@@ -101,7 +105,7 @@ struct MessageType {
 
 inline constexpr size_t kClassicMessageTypeCount = 13;
 
-inline constexpr std::array<MessageType, 30> kMessageTypes = {{
+inline constexpr std::array<MessageType, 34> kMessageTypes = {{
     {MessageCode::kFHBD, "FHBD", "File Has Been Deleted",
      "Deleting a ZOR2 File (L1 or L2) is not allowed.<BR>Current file is L1 or L2, was present in "
      "Reference WS and has disappeared in checked WS."},
@@ -225,6 +229,23 @@ inline constexpr std::array<MessageType, 30> kMessageTypes = {{
      "A class that the file defined is only declared in Checked WS: no header of the checked "
      "unit defines it.<BR>Clients can no longer create it, copy it, call its members or take "
      "its size; they can only point to it.",
+     Breaks::kSource},
+    {MessageCode::kVHBD, "VHBD", "Variable Has Been Deleted",
+     "A variable of a namespace is no longer declared in the file.<BR>Clients that use it no "
+     "longer compile, and clients compiled against Reference WS no longer find it.",
+     Breaks::kBoth},
+    {MessageCode::kVHC, "VHC", "Variable Has Changed",
+     "The type of a variable of a namespace has changed.<BR>Clients compiled against Reference "
+     "WS read and write it with the old type.",
+     Breaks::kBoth},
+    {MessageCode::kCVHC, "CVHC", "Constant Value Has Changed",
+     "The value of a constant (a const variable or static data member whose value the "
+     "compiler knows, or an object-like macro) has changed.<BR>Clients compiled against "
+     "Reference WS hold the old value, compiled in.",
+     Breaks::kBinary},
+    {MessageCode::kMHBD, "MHBD", "Macro Has Been Deleted",
+     "An object-like macro that had a value is no longer defined in the file.<BR>Clients that "
+     "use it no longer compile.",
      Breaks::kSource},
 }};
 

@@ -78,6 +78,8 @@ void ReportMirror::Locate(Finding* finding) const {
     if (tag == "Alias") finding->alias = name;
     if (tag == "Field") finding->data_member = name;
     if (tag == "Enumerator") finding->enumerator = name;
+    if (tag == "Variable") finding->variable = name;
+    if (tag == "Macro") finding->macro = name;
     if (tag == "Method") {
       finding->method = name;
       finding->signature = shown->AsWritten(mirror->signature_);
