@@ -75,13 +75,15 @@ void ReportNewPureVirtuals(const std::vector<MethodRecord>& reference_methods,
     if ((method.bits & kQualifierPure) == 0 || pure.count(VirtualKey(method)) != 0) continue;
     ReportMirror report_method(report, "Method");
     MirrorMethod(report_method, record);
+    report_method.SetCounterpart(record.element);
     AddError(report_method, MessageCode::kPVMHBA);
   }
 }
 
 // "24 bytes, aligned on 8".
 std::string SizeText(const char* size, const char* align, const FindingCollector& shown) {
-  return shown.AsWritten(size) + " bytes, aligned on " + shown.AsWritten(align);
+  const std::string bytes = shown.AsWritten(size);
+  return bytes + (bytes == "1" ? " byte" : " bytes") + ", aligned on " + shown.AsWritten(align);
 }
 
 void CompareSizes(const xml::Element& reference, const xml::Element& checked,
@@ -172,6 +174,7 @@ void CompareFields(const xml::Element& reference, const xml::Element& checked, b
     ReportMirror report_field(report, "Field");
     report_field.CopyAttribute("Name", field->FindAttribute("Name"));
     const xml::Element* counterpart = checked_fields.Find(field->FindAttribute("Name"));
+    if (counterpart != nullptr) report_field.SetCounterpart(counterpart);
     if (counterpart == nullptr || AccessRank(counterpart->FindAttribute("Access")) < rank ||
         is_static != (counterpart->FindAttribute("Static") != nullptr) ||
         !SameOptionalValue(field->FindAttribute("Type"), counterpart->FindAttribute("Type")) ||

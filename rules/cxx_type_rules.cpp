@@ -14,6 +14,7 @@ void CompareEnumerators(const xml::Element& reference, const xml::Element& check
     report_enumerator.CopyAttribute("Name", enumerator->FindAttribute("Name"));
     const char* value = enumerator->FindAttribute("Value");
     const xml::Element* counterpart = checked_enumerators.Find(enumerator->FindAttribute("Name"));
+    if (counterpart != nullptr) report_enumerator.SetCounterpart(counterpart);
     if (counterpart == nullptr) {
       AddError(report_enumerator, MessageCode::kEHBD, [&](const FindingCollector& shown) {
         return ComparedValues{shown.AsWritten(value), ""};
@@ -36,6 +37,7 @@ void CompareEnums(const xml::Element& reference, const xml::Element& checked,
     ReportMirror report_enum(report, "Enum");
     report_enum.CopyAttribute("Name", described->FindAttribute("Name"));
     const xml::Element* counterpart = checked_enums.Find(described->FindAttribute("Name"));
+    if (counterpart != nullptr) report_enum.SetCounterpart(counterpart);
     if (counterpart == nullptr) {
       AddError(report_enum, MessageCode::kTHBD);
       continue;
@@ -60,6 +62,7 @@ void CompareAliases(const xml::Element& reference, const xml::Element& checked,
     ReportMirror report_alias(report, "Alias");
     report_alias.CopyAttribute("Name", alias->FindAttribute("Name"));
     const xml::Element* counterpart = checked_aliases.Find(alias->FindAttribute("Name"));
+    if (counterpart != nullptr) report_alias.SetCounterpart(counterpart);
     if (counterpart == nullptr) {
       AddError(report_alias, MessageCode::kTHBD);
       continue;
@@ -83,6 +86,7 @@ void CompareVariables(const xml::Element& reference, const xml::Element& checked
     ReportMirror report_variable(report, "Variable");
     report_variable.CopyAttribute("Name", variable->FindAttribute("Name"));
     const xml::Element* counterpart = checked_variables.Find(variable->FindAttribute("Name"));
+    if (counterpart != nullptr) report_variable.SetCounterpart(counterpart);
     if (counterpart == nullptr) {
       AddError(report_variable, MessageCode::kVHBD);
       continue;
@@ -108,6 +112,7 @@ void CompareMacros(const xml::Element& reference, const xml::Element& checked,
     ReportMirror report_macro(report, "Macro");
     report_macro.CopyAttribute("Name", macro->FindAttribute("Name"));
     const xml::Element* counterpart = checked_macros.Find(macro->FindAttribute("Name"));
+    if (counterpart != nullptr) report_macro.SetCounterpart(counterpart);
     if (counterpart == nullptr) {
       AddError(report_macro, MessageCode::kMHBD, [&](const FindingCollector& shown) {
         return ComparedValues{shown.AsWritten(macro->FindAttribute("Value")), ""};
