@@ -6,120 +6,44 @@
 namespace zor2 {
 namespace {
 
-void CompareEnumerators(const xml::Element& reference, const xml::Element& checked,
-                        ReportMirror& report_enum) {
-  const NameIndex checked_enumerators(ChildElements(checked, "Enumerator"));
-  for (const xml::Element* enumerator : ChildElements(reference, "Enumerator")) {
-    ReportMirror report_enumerator(report_enum, "Enumerator");
-    report_enumerator.CopyAttribute("Name", enumerator->FindAttribute("Name"));
-    const char* value = enumerator->FindAttribute("Value");
-    const xml::Element* counterpart = checked_enumerators.Find(enumerator->FindAttribute("Name"));
-    if (counterpart != nullptr) report_enumerator.SetCounterpart(counterpart);
-    if (counterpart == nullptr) {
-      AddError(report_enumerator, MessageCode::kEHBD, [&](const FindingCollector& shown) {
-        return ComparedValues{shown.AsWritten(value), ""};
-      });
-    } else if (const char* checked_value = counterpart->FindAttribute("Value");
-               !SameOptionalValue(value, checked_value)) {
-      AddError(report_enumerator, MessageCode::kEVHC, [&](const FindingCollector& shown) {
-        return ComparedValues{shown.AsWritten(value), shown.AsWritten(checked_value)};
-      });
-    }
-  }
-}
-
-void CompareEnums(const xml::Element& reference, const xml::Element& checked,
-                  ReportMirror& report) {
-  const std::vector<const xml::Element*> enums = ChildElements(reference, "Enum");
-  if (enums.empty()) return;
-  const NameIndex checked_enums(ChildElements(checked, "Enum"));
-  for (const xml::Element* described : enums) {
-    ReportMirror report_enum(report, "Enum");
-    report_enum.CopyAttribute("Name", described->FindAttribute("Name"));
-    const xml::Element* counterpart = checked_enums.Find(described->FindAttribute("Name"));
-    if (counterpart != nullptr) report_enum.SetCounterpart(counterpart);
-    if (counterpart == nullptr) {
-      AddError(report_enum, MessageCode::kTHBD);
-      continue;
-    }
-    const char* type = described->FindAttribute("Type");
-    const char* checked_type = counterpart->FindAttribute("Type");
-    if (type != nullptr && checked_type != nullptr && !SameOptionalValue(type, checked_type)) {
-      AddError(report_enum, MessageCode::kEUTHC, [&](const FindingCollector& shown) {
-        return ComparedValues{shown.AsWritten(type), shown.AsWritten(checked_type)};
-      });
-    }
-    CompareEnumerators(*described, *counterpart, report_enum);
-  }
-}
-
-void CompareAliases(const xml::Element& reference, const xml::Element& checked,
-                    ReportMirror& report) {
-  const std::vector<const xml::Element*> aliases = ChildElements(reference, "Alias");
-  if (aliases.empty()) return;
-  const NameIndex checked_aliases(ChildElements(checked, "Alias"));
-  for (const xml::Element* alias : aliases) {
-    ReportMirror report_alias(report, "Alias");
-    report_alias.CopyAttribute("Name", alias->FindAttribute("Name"));
-    const xml::Element* counterpart = checked_aliases.Find(alias->FindAttribute("Name"));
-    if (counterpart != nullptr) report_alias.SetCounterpart(counterpart);
-    if (counterpart == nullptr) {
-      AddError(report_alias, MessageCode::kTHBD);
-      continue;
-    }
-    const char* type = alias->FindAttribute("Type");
-    const char* checked_type = counterpart->FindAttribute("Type");
-    if (!SameOptionalValue(type, checked_type)) {
-      AddError(report_alias, MessageCode::kTAHC, [&](const FindingCollector& shown) {
-        return ComparedValues{shown.AsWritten(type), shown.AsWritten(checked_type)};
-      });
-    }
-  }
-}
-
-void CompareVariables(const xml::Element& reference, const xml::Element& checked,
+// Reports `code` under `report` when the attribute `attribute` of `reference`
+// and `checked` differ; with `both_present`, only when both have it. True when
+// it reported.
+bool CompareAttribute(const xml::Element& reference, const xml::Element& checked,
+                      const char* attribute, bool both_present, MessageCode code,
                       ReportMirror& report) {
-  const std::vector<const xml::Element*> variables = ChildElements(reference, "Variable");
-  if (variables.empty()) return;
-  const NameIndex checked_variables(ChildElements(checked, "Variable"));
-  for (const xml::Element* variable : variables) {
-    ReportMirror report_variable(report, "Variable");
-    report_variable.CopyAttribute("Name", variable->FindAttribute("Name"));
-    const xml::Element* counterpart = checked_variables.Find(variable->FindAttribute("Name"));
-    if (counterpart != nullptr) report_variable.SetCounterpart(counterpart);
-    if (counterpart == nullptr) {
-      AddError(report_variable, MessageCode::kVHBD);
-      continue;
-    }
-    const char* type = variable->FindAttribute("Type");
-    const char* checked_type = counterpart->FindAttribute("Type");
-    if (!SameOptionalValue(type, checked_type)) {
-      AddError(report_variable, MessageCode::kVHC, [&](const FindingCollector& shown) {
-        return ComparedValues{shown.AsWritten(type), shown.AsWritten(checked_type)};
-      });
-      continue;
-    }
-    CompareConstantValues(*variable, *counterpart, report_variable);
-  }
+  const char* value = reference.FindAttribute(attribute);
+  const char* checked_value = checked.FindAttribute(attribute);
+  if (both_present && (value == nullptr || checked_value == nullptr)) return false;
+  if (SameOptionalValue(value, checked_value)) return false;
+  AddError(report, code, [&](const FindingCollector& shown) {
+    return ComparedValues{shown.AsWritten(value), shown.AsWritten(checked_value)};
+  });
+  return true;
 }
 
-void CompareMacros(const xml::Element& reference, const xml::Element& checked,
-                   ReportMirror& report) {
-  const std::vector<const xml::Element*> macros = ChildElements(reference, "Macro");
-  if (macros.empty()) return;
-  const NameIndex checked_macros(ChildElements(checked, "Macro"));
-  for (const xml::Element* macro : macros) {
-    ReportMirror report_macro(report, "Macro");
-    report_macro.CopyAttribute("Name", macro->FindAttribute("Name"));
-    const xml::Element* counterpart = checked_macros.Find(macro->FindAttribute("Name"));
-    if (counterpart != nullptr) report_macro.SetCounterpart(counterpart);
+// Pairs the `tag` children of `reference` and `checked` by "Name": under a
+// mirror named after each reference child, `deleted` when `checked` lacks it
+// (showing its "Value" as the reference value with `show_value`), else
+// `compare(reference child, checked child, mirror)`.
+template <typename Compare>
+void CompareByName(const xml::Element& reference, const xml::Element& checked, const char* tag,
+                   MessageCode deleted, bool show_value, ReportMirror& report, Compare compare) {
+  const std::vector<const xml::Element*> children = ChildElements(reference, tag);
+  if (children.empty()) return;
+  const NameIndex counterparts(ChildElements(checked, tag));
+  for (const xml::Element* child : children) {
+    ReportMirror report_child(report, tag);
+    report_child.CopyAttribute("Name", child->FindAttribute("Name"));
+    const xml::Element* counterpart = counterparts.Find(child->FindAttribute("Name"));
     if (counterpart == nullptr) {
-      AddError(report_macro, MessageCode::kMHBD, [&](const FindingCollector& shown) {
-        return ComparedValues{shown.AsWritten(macro->FindAttribute("Value")), ""};
+      AddError(report_child, deleted, [&](const FindingCollector& shown) {
+        return ComparedValues{show_value ? shown.AsWritten(child->FindAttribute("Value")) : "", ""};
       });
       continue;
     }
-    CompareConstantValues(*macro, *counterpart, report_macro);
+    report_child.SetCounterpart(counterpart);
+    compare(*child, *counterpart, report_child);
   }
 }
 
@@ -127,22 +51,43 @@ void CompareMacros(const xml::Element& reference, const xml::Element& checked,
 
 void CompareConstantValues(const xml::Element& reference, const xml::Element& checked,
                            ReportMirror& report) {
-  const char* value = reference.FindAttribute("Value");
-  const char* checked_value = checked.FindAttribute("Value");
-  if (value == nullptr || checked_value == nullptr || SameOptionalValue(value, checked_value)) {
-    return;
-  }
-  AddError(report, MessageCode::kCVHC, [&](const FindingCollector& shown) {
-    return ComparedValues{shown.AsWritten(value), shown.AsWritten(checked_value)};
-  });
+  CompareAttribute(reference, checked, "Value", true, MessageCode::kCVHC, report);
 }
 
 void CompareCxxTypes(const xml::Element& reference, const xml::Element& checked,
                      ReportMirror& report) {
-  CompareEnums(reference, checked, report);
-  CompareAliases(reference, checked, report);
-  CompareVariables(reference, checked, report);
-  CompareMacros(reference, checked, report);
+  CompareByName(
+      reference, checked, "Enum", MessageCode::kTHBD, false, report,
+      [](const xml::Element& described, const xml::Element& counterpart,
+         ReportMirror& report_enum) {
+        CompareAttribute(described, counterpart, "Type", true, MessageCode::kEUTHC, report_enum);
+        // Appended enumerators are no change: only the reference ones are paired.
+        CompareByName(described, counterpart, "Enumerator", MessageCode::kEHBD, true, report_enum,
+                      [](const xml::Element& enumerator, const xml::Element& other,
+                         ReportMirror& report_enumerator) {
+                        CompareAttribute(enumerator, other, "Value", false, MessageCode::kEVHC,
+                                         report_enumerator);
+                      });
+      });
+  CompareByName(
+      reference, checked, "Alias", MessageCode::kTHBD, false, report,
+      [](const xml::Element& alias, const xml::Element& counterpart, ReportMirror& report_alias) {
+        CompareAttribute(alias, counterpart, "Type", false, MessageCode::kTAHC, report_alias);
+      });
+  CompareByName(reference, checked, "Variable", MessageCode::kVHBD, false, report,
+                [](const xml::Element& variable, const xml::Element& counterpart,
+                   ReportMirror& report_variable) {
+                  if (CompareAttribute(variable, counterpart, "Type", false, MessageCode::kVHC,
+                                       report_variable)) {
+                    return;
+                  }
+                  CompareConstantValues(variable, counterpart, report_variable);
+                });
+  CompareByName(
+      reference, checked, "Macro", MessageCode::kMHBD, true, report,
+      [](const xml::Element& macro, const xml::Element& counterpart, ReportMirror& report_macro) {
+        CompareConstantValues(macro, counterpart, report_macro);
+      });
 }
 
 bool OpaqueClasses::Declares(const char* name) {
