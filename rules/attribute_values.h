@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string_view>
 
 namespace zor2 {
@@ -19,7 +20,7 @@ inline std::string_view FirstWord(const char* value) {
 // differs from any present one.
 inline bool SameOptionalValue(const char* a, const char* b) {
   if (a == nullptr || b == nullptr) return a == b;
-  return std::string_view(a) == std::string_view(b);
+  return std::strcmp(a, b) == 0;
 }
 
 // True when `value` is present and its first word is exactly `word`.

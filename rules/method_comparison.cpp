@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "rules/likely_replacements.h"
@@ -121,7 +122,8 @@ void CompareMethods(const xml::Element& reference, const xml::Element& checked,
   bool order_reported = false;
   const MethodIndex counterparts(checked_list);
   LikelyReplacements replacements(checked_methods);
-  NarrowedAccessFinder narrowed(checked_methods);
+  std::optional<NarrowedAccessFinder> narrowed;
+  if (cxx != nullptr) narrowed.emplace(checked_methods);
   for (size_t i = 0; i < reference_list.size(); ++i) {
     const MethodRecord& m = *reference_list[i];
     if (PassedOverAsDeprecated(m, settings.current_level)) continue;
@@ -130,7 +132,7 @@ void CompareMethods(const xml::Element& reference, const xml::Element& checked,
     MirrorMethod(report_method, m);
     if (j == MethodIndex::npos) {
       if (cxx != nullptr) {
-        if (const MethodRecord* n = narrowed.Find(m)) {
+        if (const MethodRecord* n = narrowed->Find(m)) {
           report_method.SetCounterpart(n->element);
           ReportNarrowedAccess(m, *n, *cxx, report_method);
           continue;
