@@ -124,7 +124,100 @@ std::optional<std::string> DefaultTokens(const Tokens& tokens, unsigned end) {
   return std::nullopt;
 }
 
+// The qualifiers that follow a member function's parameters: " const",
+// " volatile", " &" or " &&", each with a blank before it. `texts` holds the
+// unit's file texts.
+std::string TrailingQualifiers(CXCursor function, SourceTexts& texts) {
+  std::string text;
+  if (clang_CXXMethod_isConst(function)) text += " const";
+  const CXType type = clang_getCursorType(function);
+  // libclang tells no volatile member function; the function's type says it,
+  // spelled only when its declaration holds the word at all.
+  CXFile file = nullptr;
+  unsigned begin = 0;
+  unsigned end = 0;
+  if (FileExtent(function, &file, &begin, &end) &&
+      texts.Of(file).substr(begin, end - begin).find("volatile") != std::string_view::npos) {
+    const std::string type_text = Take(clang_getTypeSpelling(type));
+    if (type_text.find(") volatile") != std::string::npos ||
+        type_text.find(") const volatile") != std::string::npos) {
+      text += " volatile";
+    }
+  }
+  switch (clang_Type_getCXXRefQualifier(type)) {
+    case CXRefQualifier_LValue:
+      text += " &";
+      break;
+    case CXRefQualifier_RValue:
+      text += " &&";
+      break;
+    default:
+      break;
+  }
+  return text;
+}
+
+bool Overrides(CXCursor function) {
+  CXCursor* overridden = nullptr;
+  unsigned count = 0;
+  clang_getOverriddenCursors(function, &overridden, &count);
+  if (overridden != nullptr) clang_disposeOverriddenCursors(overridden);
+  return count > 0;
+}
+
+// Whether a constructor or conversion function is declared explicit: its
+// declaration as the compiler prints it, without a body, starts so once the
+// template head is left out.
+bool IsExplicit(CXCursor function) {
+  CXPrintingPolicy policy = clang_getCursorPrintingPolicy(function);
+  clang_PrintingPolicy_setProperty(policy, CXPrintingPolicy_TerseOutput, 1);
+  std::string printed = Take(clang_getCursorPrettyPrinted(function, policy));
+  clang_PrintingPolicy_dispose(policy);
+  // A template head ends with the first '>' that closes its '<'.
+  if (printed.compare(0, 8, "template") == 0) {
+    int depth = 0;
+    for (size_t i = 8; i < printed.size(); ++i) {
+      if (printed[i] == '<') ++depth;
+      if (printed[i] == '>' && --depth == 0) {
+        printed.erase(0, i + 1);
+        break;
+      }
+    }
+    while (!printed.empty() && (printed.front() == ' ' || printed.front() == '\n')) {
+      printed.erase(0, 1);
+    }
+  }
+  return printed.compare(0, 9, "explicit ") == 0 || printed.compare(0, 14, "explicit(true)") == 0;
+}
+
 }  // namespace
+
+std::string Qualifiers(CXCursor function, const std::vector<CXCursor>& children,
+                       const MethodDescription& method, SourceTexts& texts) {
+  const CXCursorKind kind = clang_getCursorKind(function) == CXCursor_FunctionTemplate
+                                ? clang_getTemplateCursorKind(function)
+                                : clang_getCursorKind(function);
+  std::string words;
+  auto add = [&words](bool holds, std::string_view word) {
+    if (!holds) return;
+    if (!words.empty()) words += ' ';
+    words += word;
+  };
+  const bool is_virtual = method.type == "Virtual" || method.type == "PureVirtual";
+  add(method.type == "Static", "static");
+  add(is_virtual, "virtual");
+  add(method.type == "PureVirtual", "pure");
+  add(is_virtual && Overrides(function), "override");
+  bool final = false;
+  for (CXCursor child : children)
+    final = final || clang_getCursorKind(child) == CXCursor_CXXFinalAttr;
+  add(final, "final");
+  add((kind == CXCursor_Constructor || kind == CXCursor_ConversionFunction) && IsExplicit(function),
+      "explicit");
+  const std::string trailing = TrailingQualifiers(function, texts);
+  if (!trailing.empty()) words += words.empty() ? trailing.substr(1) : trailing;
+  return words;
+}
 
 std::string TemplateHead(CXTranslationUnit unit, CXCursor function,
                          const std::vector<CXCursor>& children) {
@@ -170,30 +263,7 @@ std::string Signature(CXTranslationUnit unit, CXCursor function,
   const CXType type = clang_getCursorType(function);
   if (clang_isFunctionTypeVariadic(type) != 0) signature += first ? "..." : ", ...";
   signature += ")";
-  if (clang_CXXMethod_isConst(function)) signature += " const";
-  // libclang tells no volatile member function; the function's type says it,
-  // spelled only when its declaration holds the word at all.
-  CXFile file = nullptr;
-  unsigned begin = 0;
-  unsigned end = 0;
-  if (FileExtent(function, &file, &begin, &end) &&
-      texts.Of(file).substr(begin, end - begin).find("volatile") != std::string_view::npos) {
-    const std::string type_text = Take(clang_getTypeSpelling(type));
-    if (type_text.find(") volatile") != std::string::npos ||
-        type_text.find(") const volatile") != std::string::npos) {
-      signature += " volatile";
-    }
-  }
-  switch (clang_Type_getCXXRefQualifier(type)) {
-    case CXRefQualifier_LValue:
-      signature += " &";
-      break;
-    case CXRefQualifier_RValue:
-      signature += " &&";
-      break;
-    default:
-      break;
-  }
+  signature += TrailingQualifiers(function, texts);
   if (method.type == "PureVirtual") signature += " = 0";
   return parameters.Written(signature);
 }

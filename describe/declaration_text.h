@@ -35,6 +35,15 @@ std::string Signature(CXTranslationUnit unit, CXCursor function,
                       const std::vector<CXCursor>& children, const MethodDescription& method,
                       const TemplateParameters& parameters, SourceTexts& texts);
 
+// The qualifiers of the member function `function` (see kQualifierWords):
+// "static", "virtual", "pure" from `method`'s type, "override" when it
+// overrides a base's virtual function, "final", "explicit" for a constructor
+// or conversion declared so (explicit(true) included), then its const,
+// volatile and ref-qualifier, separated by blanks.
+// `children` are those of `function`; `texts` holds the unit's file texts.
+std::string Qualifiers(CXCursor function, const std::vector<CXCursor>& children,
+                       const MethodDescription& method, SourceTexts& texts);
+
 // The declared type of a parameter as written, less a top-level const or
 // volatile (which is not part of the function's type).
 std::string WrittenParameterType(CXCursor parameter);

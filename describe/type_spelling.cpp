@@ -336,11 +336,26 @@ std::string WithoutDynamicExtents(std::string text) {
 
 }  // namespace
 
+std::string WithoutPlaces(std::string text) {
+  for (std::string_view unnamed : {"(unnamed ", "(anonymous "}) {
+    for (size_t at = text.find(unnamed); at != std::string::npos; at = text.find(unnamed, at)) {
+      at += unnamed.size();
+      // The kind of the type ("struct"), then " at FILE:LINE:COLUMN".
+      const size_t blank = text.find(' ', at);
+      if (blank == std::string::npos || text.compare(blank, 4, " at ") != 0) continue;
+      const size_t close = text.find(')', blank);
+      if (close == std::string::npos) break;
+      text.erase(blank, close - blank);
+    }
+  }
+  return text;
+}
+
 std::string TypeIdentity(CXType type, const TemplateParameters& parameters) {
   const CXType canonical = clang_getCanonicalType(type);
   std::string text = parameters.Rename(Take(clang_getTypeSpelling(canonical)));
   if (text.find("std::span<") != std::string::npos) text = WithoutDynamicExtents(std::move(text));
-  return WithStandardNames(std::move(text));
+  return WithoutPlaces(WithStandardNames(std::move(text)));
 }
 
 std::string ParameterTypeIdentity(CXType type, const TemplateParameters& parameters) {

@@ -43,8 +43,8 @@ TEST(PrepareValueTest, NormalisesTypeNamesThenDecodesReferences) {
 // Every sequence of up to three words and separators drawn from those the rows
 // and references care about gives what the two steps give.
 TEST(PrepareValueTest, GivesWhatTheTwoStepsGive) {
-  const std::vector<std::string> words = {"long", "unsigned", "signed", "int",
-                                          "double", "QEXDOUBLE128", "x", "&amp;"};
+  const std::vector<std::string> words = {"long",   "unsigned",     "signed", "int",
+                                          "double", "QEXDOUBLE128", "x",      "&amp;"};
   const std::vector<std::string> separators = {" ", "\t ", "", "&#32;", ",", "&", "_"};
   std::vector<std::string> values = {""};
   for (int length = 0; length < 3; ++length) {
