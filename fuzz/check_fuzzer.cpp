@@ -2,9 +2,9 @@
 // separated by the line "=====" (without it, the input is compared with
 // itself). Each input goes through what a run does with a document pair:
 // read, prepare, compare and write the report, once without options, once
-// with "-L" and once with "-cxx". Documents that do not read must say why; a report must read back as a
-// well-formed document, and must not change when the documents are prepared
-// in two passes (normalise, then decode) instead of the run's one.
+// with "-L" and once with "-cxx". Documents that do not read must say why; a report must read back
+// as a well-formed document, and must not change when the documents are prepared in two passes
+// (normalise, then decode) instead of the run's one.
 //
 // The progress log goes to /dev/null. The warning log shares standard error
 // with libFuzzer, so long runs pass -close_fd_mask=2 to silence it.
