@@ -127,6 +127,17 @@ bool IsMemberFunctionKind(CXCursorKind kind) {
          kind == CXCursor_FunctionTemplate;
 }
 
+std::string AccessName(CX_CXXAccessSpecifier access) {
+  switch (access) {
+    case CX_CXXProtected:
+      return "Protected";
+    case CX_CXXPrivate:
+      return "Private";
+    default:
+      return "Public";
+  }
+}
+
 bool HasAttribute(CXCursor cursor, CXCursorKind kind) {
   for (CXCursor child : ChildrenOf(cursor)) {
     if (clang_getCursorKind(child) == kind) return true;

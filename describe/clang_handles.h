@@ -102,6 +102,9 @@ bool IsClassKind(CXCursorKind kind);
 
 bool IsMemberFunctionKind(CXCursorKind kind);
 
+// "Public", "Protected" or "Private", as the documents write an access.
+std::string AccessName(CX_CXXAccessSpecifier access);
+
 // Whether `cursor` carries the attribute of kind `kind` (CXCursor_CXXFinalAttr ...).
 bool HasAttribute(CXCursor cursor, CXCursorKind kind);
 

@@ -132,6 +132,7 @@ DeclaredMembers ReadDeclaredMembers(CXCursor definition) {
          kind == CXCursor_ConversionFunction) &&
         clang_CXXMethod_isVirtual(child)) {
       declared.virtual_function = true;
+      if (clang_CXXMethod_isPureVirtual(child)) declared.pure_virtual_function = true;
     }
   }
   return declared;
@@ -206,6 +207,7 @@ bool IsVirtualMember(CXCursor cursor) {
 
 std::vector<InheritedVirtual> InheritedVirtuals(CXCursor definition) {
   std::vector<InheritedVirtual> inherited;
+  if (BasesWithAccess(definition).empty()) return inherited;
   std::set<std::string> covered;  // functions that a nearer class overrides
   std::set<std::string> seen;     // classes walked
   // Nearest first: the class itself, then its bases in order, then theirs.
@@ -338,6 +340,7 @@ MethodDescription ImplicitMember(std::string name, std::string signature) {
   method.type = "NonVirtual";
   method.signature = std::move(signature);
   method.implicit = true;
+  method.qualifiers = "";
   return method;
 }
 
@@ -373,6 +376,8 @@ void ClassFacts::AddImplicitMembers(CXCursor definition, const TemplateParameter
     if (InheritsVirtual(definition, true)) {
       destructor.type = "Virtual";
       destructor.signature = "virtual " + destructor.signature;
+      // Virtual only because a base's destructor is: it overrides that one.
+      destructor.qualifiers = "virtual override";
     }
     described->methods.push_back(std::move(destructor));
   }
@@ -383,6 +388,44 @@ bool ClassFacts::IsDerivablePolymorphic(CXCursor definition) {
   const DeclaredMembers& declared = Declared(definition);
   if (declared.any_constructor && !declared.public_or_protected_constructor) return false;
   return InheritsVirtual(definition, false);
+}
+
+void ClassFacts::AddLayoutFacts(CXCursor definition, const TemplateParameters& parameters,
+                                ClassDescription* described) {
+  const DeclaredMembers& declared = Declared(definition);
+  const bool final = HasAttribute(definition, CXCursor_CXXFinalAttr);
+  const bool abstract =
+      clang_CXXRecord_isAbstract(definition) != 0 || declared.pure_virtual_function;
+  const bool constructible = !declared.any_constructor || declared.public_or_protected_constructor;
+  const bool union_kind = clang_getCursorKind(definition) == CXCursor_UnionDecl;
+  std::string traits;
+  auto add = [&traits](bool holds, const char* word) {
+    if (!holds) return;
+    if (!traits.empty()) traits += ' ';
+    traits += word;
+  };
+  add(final, "final");
+  add(abstract, "abstract");
+  add(InheritsVirtual(definition, false), "polymorphic");
+  add(constructible && !abstract, "creatable");
+  add(constructible && !final && !union_kind, "derivable");
+  described->traits = std::move(traits);
+
+  const CXType type = clang_getCursorType(definition);
+  if (type.kind != CXType_Invalid) {
+    const long long size = clang_Type_getSizeOf(type);
+    const long long align = clang_Type_getAlignOf(type);
+    if (size >= 0 && align >= 0) {
+      described->size = size;
+      described->align = align;
+    }
+  }
+  for (CXCursor child : ChildrenOf(definition)) {
+    if (clang_getCursorKind(child) != CXCursor_CXXBaseSpecifier) continue;
+    described->bases.push_back({TypeIdentity(clang_getCursorType(child), parameters),
+                                AccessName(clang_getCXXAccessSpecifier(child)),
+                                clang_isVirtualBase(child) != 0});
+  }
 }
 
 }  // namespace zor2::describe

@@ -29,6 +29,7 @@ struct DeclaredMembers {
   bool public_or_protected_constructor = false;
   bool virtual_function = false;
   bool virtual_destructor = false;
+  bool pure_virtual_function = false;
 };
 
 // A virtual function that a class inherits and does not override, with the
@@ -66,6 +67,15 @@ class ClassFacts {
   // function), is not final, and has a public or protected constructor (one
   // it declares, or the one the compiler declares when it declares none).
   bool IsDerivablePolymorphic(CXCursor definition);
+
+  // Gives `described` what C++ says of the layout and the use of the class
+  // `definition`: its traits, its size and alignment (when they do not depend
+  // on template parameters) and its direct bases. A class is "creatable" when
+  // it is not abstract and has a public or protected constructor (one it
+  // declares, or the compiler's when it declares none), "derivable" when it
+  // has such a constructor and is neither final nor a union.
+  void AddLayoutFacts(CXCursor definition, const TemplateParameters& parameters,
+                      ClassDescription* described);
 
  private:
   // What the members and bases of a class keep the compiler from providing.

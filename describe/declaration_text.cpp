@@ -124,12 +124,106 @@ std::optional<std::string> DefaultTokens(const Tokens& tokens, unsigned end) {
   return std::nullopt;
 }
 
+// The qualifiers that follow a member function's parameters: " const",
+// " volatile", " &" or " &&", each with a blank before it. `texts` holds the
+// unit's file texts.
+std::string TrailingQualifiers(CXCursor function, SourceTexts& texts) {
+  std::string text;
+  if (clang_CXXMethod_isConst(function)) text += " const";
+  const CXType type = clang_getCursorType(function);
+  // libclang tells no volatile member function; the function's type says it,
+  // spelled only when its declaration holds the word at all.
+  CXFile file = nullptr;
+  unsigned begin = 0;
+  unsigned end = 0;
+  if (FileExtent(function, &file, &begin, &end) &&
+      texts.Of(file).substr(begin, end - begin).find("volatile") != std::string_view::npos) {
+    const std::string type_text = Take(clang_getTypeSpelling(type));
+    if (type_text.find(") volatile") != std::string::npos ||
+        type_text.find(") const volatile") != std::string::npos) {
+      text += " volatile";
+    }
+  }
+  switch (clang_Type_getCXXRefQualifier(type)) {
+    case CXRefQualifier_LValue:
+      text += " &";
+      break;
+    case CXRefQualifier_RValue:
+      text += " &&";
+      break;
+    default:
+      break;
+  }
+  return text;
+}
+
+bool Overrides(CXCursor function) {
+  CXCursor* overridden = nullptr;
+  unsigned count = 0;
+  clang_getOverriddenCursors(function, &overridden, &count);
+  if (overridden != nullptr) clang_disposeOverriddenCursors(overridden);
+  return count > 0;
+}
+
+// Whether a constructor or conversion function is declared explicit: its
+// declaration as the compiler prints it, without a body, starts so once the
+// template head is left out.
+bool IsExplicit(CXCursor function) {
+  CXPrintingPolicy policy = clang_getCursorPrintingPolicy(function);
+  clang_PrintingPolicy_setProperty(policy, CXPrintingPolicy_TerseOutput, 1);
+  std::string printed = Take(clang_getCursorPrettyPrinted(function, policy));
+  clang_PrintingPolicy_dispose(policy);
+  // A template head ends with the first '>' that closes its '<'.
+  if (printed.compare(0, 8, "template") == 0) {
+    int depth = 0;
+    for (size_t i = 8; i < printed.size(); ++i) {
+      if (printed[i] == '<') ++depth;
+      if (printed[i] == '>' && --depth == 0) {
+        printed.erase(0, i + 1);
+        break;
+      }
+    }
+    while (!printed.empty() && (printed.front() == ' ' || printed.front() == '\n')) {
+      printed.erase(0, 1);
+    }
+  }
+  return printed.compare(0, 9, "explicit ") == 0 || printed.compare(0, 14, "explicit(true)") == 0;
+}
+
 }  // namespace
 
-std::string TemplateHead(CXTranslationUnit unit, CXCursor function) {
+std::string Qualifiers(CXCursor function, const std::vector<CXCursor>& children,
+                       const MethodDescription& method, SourceTexts& texts) {
+  const CXCursorKind kind = clang_getCursorKind(function) == CXCursor_FunctionTemplate
+                                ? clang_getTemplateCursorKind(function)
+                                : clang_getCursorKind(function);
+  std::string words;
+  auto add = [&words](bool holds, std::string_view word) {
+    if (!holds) return;
+    if (!words.empty()) words += ' ';
+    words += word;
+  };
+  const bool is_virtual = method.type == "Virtual" || method.type == "PureVirtual";
+  add(method.type == "Static", "static");
+  add(is_virtual, "virtual");
+  add(method.type == "PureVirtual", "pure");
+  add(is_virtual && Overrides(function), "override");
+  bool final = false;
+  for (CXCursor child : children)
+    final = final || clang_getCursorKind(child) == CXCursor_CXXFinalAttr;
+  add(final, "final");
+  add((kind == CXCursor_Constructor || kind == CXCursor_ConversionFunction) && IsExplicit(function),
+      "explicit");
+  const std::string trailing = TrailingQualifiers(function, texts);
+  if (!trailing.empty()) words += words.empty() ? trailing.substr(1) : trailing;
+  return words;
+}
+
+std::string TemplateHead(CXTranslationUnit unit, CXCursor function,
+                         const std::vector<CXCursor>& children) {
   if (clang_getCursorKind(function) != CXCursor_FunctionTemplate) return "";
   std::string parameters;
-  for (CXCursor child : ChildrenOf(function)) {
+  for (CXCursor child : children) {
     if (!IsTemplateParameterKind(clang_getCursorKind(child))) continue;
     if (!parameters.empty()) parameters += ", ";
     parameters += TemplateParameterText(unit, child, 0);
@@ -147,9 +241,10 @@ std::string WrittenParameterType(CXCursor parameter) {
       std::move(text), type.kind == CXType_Pointer || type.kind == CXType_MemberPointer);
 }
 
-std::string Signature(CXTranslationUnit unit, CXCursor function, const MethodDescription& method,
-                      const TemplateParameters& parameters) {
-  std::string signature = TemplateHead(unit, function);
+std::string Signature(CXTranslationUnit unit, CXCursor function,
+                      const std::vector<CXCursor>& children, const MethodDescription& method,
+                      const TemplateParameters& parameters, SourceTexts& texts) {
+  std::string signature = TemplateHead(unit, function, children);
   if (method.type == "Static") signature += "static ";
   if (method.type == "Virtual" || method.type == "PureVirtual") signature += "virtual ";
   const bool conversion = clang_getCursorKind(function) == CXCursor_ConversionFunction ||
@@ -159,7 +254,7 @@ std::string Signature(CXTranslationUnit unit, CXCursor function, const MethodDes
   }
   signature += method.name + "(";
   bool first = true;
-  for (CXCursor child : ChildrenOf(function)) {
+  for (CXCursor child : children) {
     if (clang_getCursorKind(child) != CXCursor_ParmDecl) continue;
     if (!first) signature += ", ";
     first = false;
@@ -168,43 +263,34 @@ std::string Signature(CXTranslationUnit unit, CXCursor function, const MethodDes
   const CXType type = clang_getCursorType(function);
   if (clang_isFunctionTypeVariadic(type) != 0) signature += first ? "..." : ", ...";
   signature += ")";
-  if (clang_CXXMethod_isConst(function)) signature += " const";
-  const std::string type_text = Take(clang_getTypeSpelling(type));
-  if (type_text.find(") volatile") != std::string::npos ||
-      type_text.find(") const volatile") != std::string::npos) {
-    signature += " volatile";
-  }
-  switch (clang_Type_getCXXRefQualifier(type)) {
-    case CXRefQualifier_LValue:
-      signature += " &";
-      break;
-    case CXRefQualifier_RValue:
-      signature += " &&";
-      break;
-    default:
-      break;
-  }
+  signature += TrailingQualifiers(function, texts);
   if (method.type == "PureVirtual") signature += " = 0";
   return parameters.Written(signature);
 }
 
 std::optional<std::string> DefaultValue(CXTranslationUnit unit, CXCursor function,
-                                        CXCursor parameter, const TemplateParameters& parameters,
-                                        SourceTexts& texts) {
+                                        const std::vector<CXCursor>& siblings, CXCursor parameter,
+                                        const TemplateParameters& parameters, SourceTexts& texts) {
   CXCursor expression = clang_getNullCursor();
   for (CXCursor child : ChildrenOf(parameter)) {
     if (clang_isExpression(clang_getCursorKind(child))) expression = child;
   }
   if (clang_Cursor_isNull(expression)) return std::nullopt;
-  std::optional<std::string> printed = PrintedDefault(parameter);
-  if (!printed) return std::nullopt;
-  printed = parameters.Rename(*printed);
-  if (IsPointerLike(clang_getCursorType(parameter)) && IsNullPointerText(*printed)) {
-    return std::string("nullptr");
+  // The compiler's text says whether there is a default at all where the
+  // expression could be something else (an array's size), which null
+  // pointer it is, and what a parameter without tokens of its own holds.
+  const bool pointer = IsPointerLike(clang_getCursorType(parameter));
+  const bool written = IsWrittenAt(parameter, texts);
+  std::optional<std::string> printed;
+  if (pointer || !written) {
+    printed = PrintedDefault(parameter);
+    if (!printed) return std::nullopt;
+    printed = parameters.Rename(*printed);
+    if (pointer && IsNullPointerText(*printed)) return std::string("nullptr");
   }
   // A parameter that a macro's body declares (or an unnamed one) has no
   // tokens of its own to read: the compiler's text is the one there is.
-  if (!IsWrittenAt(parameter, texts)) return printed;
+  if (!written) return printed;
 
   // The parameter's own tokens, read where they are written (a macro's
   // argument included); when its default ends inside a macro call, up to the
@@ -217,7 +303,7 @@ std::optional<std::string> DefaultValue(CXTranslationUnit unit, CXCursor functio
   if (!text) {
     CXSourceLocation bound = clang_getRangeEnd(clang_getCursorExtent(function));
     bool after = false;
-    for (CXCursor sibling : ChildrenOf(function)) {
+    for (CXCursor sibling : siblings) {
       if (after && clang_getCursorKind(sibling) == CXCursor_ParmDecl) {
         bound = clang_getCursorLocation(sibling);
         break;
@@ -226,8 +312,12 @@ std::optional<std::string> DefaultValue(CXTranslationUnit unit, CXCursor functio
     }
     text = DefaultTokens(Tokens(unit, clang_getRange(clang_getRangeStart(own), bound)), end);
   }
-  if (!text || text->empty()) return printed;
-  return parameters.Rename(*text);
+  if (text && !text->empty()) return parameters.Rename(*text);
+  if (!printed) {
+    printed = PrintedDefault(parameter);
+    if (printed) printed = parameters.Rename(*printed);
+  }
+  return printed;
 }
 
 }  // namespace zor2::describe

@@ -153,7 +153,10 @@ UnitOutcome DescribeUnit(const std::string& dir, const std::vector<std::string>&
   const CXErrorCode code = clang_parseTranslationUnit2(
       index.get(), solo ? solo_path.c_str() : kMainName, argv.data(), static_cast<int>(argv.size()),
       solo ? nullptr : &main_file, solo ? 0 : 1,
-      CXTranslationUnit_SkipFunctionBodies | CXTranslationUnit_KeepGoing, &raw_unit);
+      // The record of the preprocessor shows the headers' macros.
+      CXTranslationUnit_SkipFunctionBodies | CXTranslationUnit_KeepGoing |
+          CXTranslationUnit_DetailedPreprocessingRecord,
+      &raw_unit);
   UnitHandle unit(raw_unit);
   if (code != CXError_Success || unit == nullptr) {
     for (size_t h = 0; h < headers.size(); ++h) {

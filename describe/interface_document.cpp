@@ -62,12 +62,84 @@ void AddMethod(xml::OutputElement* parent, const MethodDescription& method) {
   SetLine(element, method.line);
   if (method.implicit) element->SetAttribute("Implicit", "Y");
   if (method.inherited) element->SetAttribute("Inherited", "Y");
+  SetOptional(element, "Qualifiers", method.qualifiers);
   for (const ArgDescription& arg : method.args) {
     xml::OutputElement* arg_element = element->AddChild("Arg");
     Set(arg_element, "Type", arg.type);
     Set(arg_element, "Name", arg.name);
     SetOptional(arg_element, "Value", arg.value);
     if (arg.retval) arg_element->SetAttribute("Retval", "Y");
+  }
+}
+
+void SetNumber(xml::OutputElement* element, std::string_view name,
+               const std::optional<long long>& value) {
+  if (value) element->SetAttribute(name, std::to_string(*value));
+}
+
+// What C++ says of a class beyond its methods: its traits, size and
+// alignment, then its bases and data members, in the order it declares them.
+void AddClassFacts(xml::OutputElement* element, const ClassDescription& described) {
+  SetOptional(element, "Traits", described.traits);
+  SetNumber(element, "Size", described.size);
+  SetNumber(element, "Align", described.align);
+  for (const BaseDescription& base : described.bases) {
+    xml::OutputElement* base_element = element->AddChild("Base");
+    Set(base_element, "Type", base.type);
+    Set(base_element, "Access", base.access);
+    if (base.is_virtual) base_element->SetAttribute("Virtual", "Y");
+  }
+  for (const FieldDescription& field : described.fields) {
+    xml::OutputElement* field_element = element->AddChild("Field");
+    Set(field_element, "Name", field.name);
+    Set(field_element, "Type", field.type);
+    Set(field_element, "Access", field.access);
+    SetNumber(field_element, "BitOffset", field.bit_offset);
+    if (field.bit_width) field_element->SetAttribute("BitWidth", std::to_string(*field.bit_width));
+    if (field.is_static) field_element->SetAttribute("Static", "Y");
+    SetOptional(field_element, "Value", field.value);
+    SetLine(field_element, field.line);
+  }
+}
+
+// The enumerations, aliases, variables, macros and opaque classes of a file,
+// after its classes.
+void AddFileTypes(xml::OutputElement* file_element, const FileDescription& file) {
+  for (const EnumDescription& described : file.enums) {
+    xml::OutputElement* element = file_element->AddChild("Enum");
+    Set(element, "Name", described.name);
+    element->SetAttribute("Scoped", described.scoped ? "Y" : "N");
+    SetOptional(element, "Type", described.type);
+    SetLine(element, described.line);
+    for (const EnumeratorDescription& enumerator : described.enumerators) {
+      xml::OutputElement* enumerator_element = element->AddChild("Enumerator");
+      Set(enumerator_element, "Name", enumerator.name);
+      Set(enumerator_element, "Value", enumerator.value);
+    }
+  }
+  for (const AliasDescription& alias : file.aliases) {
+    xml::OutputElement* element = file_element->AddChild("Alias");
+    Set(element, "Name", alias.name);
+    Set(element, "Type", alias.type);
+    SetLine(element, alias.line);
+  }
+  for (const VariableDescription& variable : file.variables) {
+    xml::OutputElement* element = file_element->AddChild("Variable");
+    Set(element, "Name", variable.name);
+    Set(element, "Type", variable.type);
+    SetOptional(element, "Value", variable.value);
+    SetLine(element, variable.line);
+  }
+  for (const MacroDescription& macro : file.macros) {
+    xml::OutputElement* element = file_element->AddChild("Macro");
+    Set(element, "Name", macro.name);
+    Set(element, "Value", macro.value);
+    SetLine(element, macro.line);
+  }
+  for (const OpaqueClassDescription& opaque : file.opaque_classes) {
+    xml::OutputElement* element = file_element->AddChild("OpaqueClass");
+    Set(element, "Name", opaque.name);
+    SetLine(element, opaque.line);
   }
 }
 
@@ -87,16 +159,19 @@ std::unique_ptr<xml::OutputElement> BuildDocument(const FrameworkDescription& fr
       SetOptional(file_element, "@ZOR2Level", file.level);
       SetOptional(file_element, "@ZOR2Usage", file.usage);
       SetLine(file_element, 1);
+      file_element->SetAttribute("Facts", "C++");
       for (const ClassDescription& described : file.classes) {
         xml::OutputElement* class_element = file_element->AddChild("Class");
         Set(class_element, "Name", described.name);
         Set(class_element, "Aut", described.aut);
         SetOptional(class_element, "Deprecated", described.deprecated);
         SetLine(class_element, described.line);
+        AddClassFacts(class_element, described);
         for (const MethodDescription& method : described.methods) {
           AddMethod(class_element, method);
         }
       }
+      AddFileTypes(file_element, file);
     }
   }
   return root;

@@ -30,6 +30,41 @@ struct MethodDescription {
   unsigned line = 0;       // of the declaration; 0 for a member the compiler declares
   bool implicit = false;   // declared by the compiler, not written in the header
   bool inherited = false;  // a virtual function of a base that the class does not override
+  // Of a member function: its qualifiers ("virtual override const", see
+  // Qualifiers in declaration_text.h), empty when it has none; absent for a
+  // free function.
+  std::optional<std::string> qualifiers;
+};
+
+// A data member.
+struct FieldDescription {
+  std::string name;
+  std::string type;    // the type's identity (see type_spelling.h)
+  std::string access;  // "Public", "Protected" or "Private"
+  // From the start of the class, in bits; absent for a static member and
+  // where the layout depends on template parameters.
+  std::optional<long long> bit_offset;
+  std::optional<int> bit_width;  // of a bit-field
+  bool is_static = false;
+  std::optional<std::string> value;  // of a constant (see VariableDescription)
+  unsigned line = 0;
+};
+
+// A variable of a namespace.
+struct VariableDescription {
+  std::string name;  // qualified
+  std::string type;  // the type's identity
+  // Of a constant (a const variable whose initializer the compiler
+  // evaluates): the value that clients compile in.
+  std::optional<std::string> value;
+  unsigned line = 0;
+};
+
+// A direct base class, in the order the class lists them.
+struct BaseDescription {
+  std::string type;    // the type's identity
+  std::string access;  // "Public", "Protected" or "Private"
+  bool is_virtual = false;
 };
 
 struct ClassDescription {
@@ -38,6 +73,49 @@ struct ClassDescription {
   std::optional<std::string> deprecated;
   std::vector<MethodDescription> methods;
   unsigned line = 0;  // of the definition
+  // Of a C++ class (absent for the class of a namespace's free functions):
+  // words among "final", "abstract", "polymorphic", "creatable" and
+  // "derivable", in that order.
+  std::optional<std::string> traits;
+  // In bytes; absent where they depend on template parameters.
+  std::optional<long long> size;
+  std::optional<long long> align;
+  std::vector<BaseDescription> bases;
+  std::vector<FieldDescription> fields;
+};
+
+struct EnumeratorDescription {
+  std::string name;
+  std::string value;  // in decimal
+};
+
+// An enumeration; the enumerations without a name of one scope are one.
+struct EnumDescription {
+  std::string name;  // qualified; "SCOPE::(anonymous)" for those without a name
+  bool scoped = false;
+  std::optional<std::string> type;  // the underlying type's identity
+  std::vector<EnumeratorDescription> enumerators;
+  unsigned line = 0;
+};
+
+// A typedef or alias declaration (an alias template included).
+struct AliasDescription {
+  std::string name;  // qualified
+  std::string type;  // the identity of the type it names
+  unsigned line = 0;
+};
+
+// An object-like macro that has a value.
+struct MacroDescription {
+  std::string name;
+  std::string value;  // its tokens, spaced as JoinTokens spaces them
+  unsigned line = 0;
+};
+
+// A class that the header declares and that no header of the unit defines.
+struct OpaqueClassDescription {
+  std::string name;  // qualified
+  unsigned line = 0;
 };
 
 struct FileDescription {
@@ -46,6 +124,11 @@ struct FileDescription {
   std::optional<std::string> level;
   std::optional<std::string> usage;
   std::vector<ClassDescription> classes;
+  std::vector<EnumDescription> enums;
+  std::vector<AliasDescription> aliases;
+  std::vector<VariableDescription> variables;
+  std::vector<MacroDescription> macros;
+  std::vector<OpaqueClassDescription> opaque_classes;
 };
 
 struct GroupDescription {

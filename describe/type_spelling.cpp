@@ -195,6 +195,7 @@ std::string TemplateParameters::PositionalName(unsigned depth, unsigned index) {
 }
 
 std::string TemplateParameters::Written(std::string_view text) const {
+  if (text.find("type-parameter-") == std::string_view::npos) return std::string(text);
   std::string written;
   written.reserve(text.size());
   size_t pos = 0;
@@ -216,6 +217,9 @@ std::string TemplateParameters::Written(std::string_view text) const {
 }
 
 std::string TemplateParameters::Rename(std::string_view text) const {
+  if (positional_of_declared_.empty() && text.find("type-parameter-") == std::string_view::npos) {
+    return std::string(text);
+  }
   std::string renamed;
   renamed.reserve(text.size());
   size_t pos = 0;
@@ -258,6 +262,9 @@ std::string TemplateParameters::Rename(std::string_view text) const {
 }
 
 std::string WithStandardNames(std::string text) {
+  if (text.find("std::") == std::string::npos && text.find("_IO_FILE") == std::string::npos) {
+    return text;
+  }
   // The library's own inline namespaces, which clang prints where leaving
   // them out would be ambiguous.
   for (std::string_view inner : {"std::__cxx11::", "std::__1::"}) {
@@ -304,9 +311,51 @@ std::string WithStandardNames(std::string text) {
   return text;
 }
 
+namespace {
+
+// `text` with the dynamic extent of each std::span, its default argument,
+// left out as the other defaults are: "std::span<int, 18446744073709551615>"
+// is "std::span<int>".
+std::string WithoutDynamicExtents(std::string text) {
+  constexpr std::string_view kSpan = "std::span<";
+  constexpr std::string_view kDynamic = ", 18446744073709551615>";
+  for (size_t at = text.find(kSpan); at != std::string::npos; at = text.find(kSpan, at + 1)) {
+    int depth = 0;
+    for (size_t i = at + kSpan.size() - 1; i < text.size(); ++i) {
+      if (text[i] == '<') ++depth;
+      if (text[i] != '>' || --depth != 0) continue;
+      const size_t tail = i + 1 - kDynamic.size();
+      if (i + 1 >= kDynamic.size() && text.compare(tail, kDynamic.size(), kDynamic) == 0) {
+        text.erase(tail, kDynamic.size() - 1);
+      }
+      break;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string WithoutPlaces(std::string text) {
+  for (std::string_view unnamed : {"(unnamed ", "(anonymous "}) {
+    for (size_t at = text.find(unnamed); at != std::string::npos; at = text.find(unnamed, at)) {
+      at += unnamed.size();
+      // The kind of the type ("struct"), then " at FILE:LINE:COLUMN".
+      const size_t blank = text.find(' ', at);
+      if (blank == std::string::npos || text.compare(blank, 4, " at ") != 0) continue;
+      const size_t close = text.find(')', blank);
+      if (close == std::string::npos) break;
+      text.erase(blank, close - blank);
+    }
+  }
+  return text;
+}
+
 std::string TypeIdentity(CXType type, const TemplateParameters& parameters) {
   const CXType canonical = clang_getCanonicalType(type);
-  return WithStandardNames(parameters.Rename(Take(clang_getTypeSpelling(canonical))));
+  std::string text = parameters.Rename(Take(clang_getTypeSpelling(canonical)));
+  if (text.find("std::span<") != std::string::npos) text = WithoutDynamicExtents(std::move(text));
+  return WithoutPlaces(WithStandardNames(std::move(text)));
 }
 
 std::string ParameterTypeIdentity(CXType type, const TemplateParameters& parameters) {

@@ -76,6 +76,11 @@ class TemplateParameters {
 // library's internal inline namespaces left out.
 std::string WithStandardNames(std::string text);
 
+// `text` with the place that clang gives an unnamed class or enumeration left
+// out ("(unnamed struct at a.h:3:5)" is "(unnamed struct)"), so that moving
+// its declaration changes no type.
+std::string WithoutPlaces(std::string text);
+
 // `text`, a type as clang prints it, less its top-level const, volatile and
 // restrict: printed at its start ("const int") or, for a pointer (`pointer`),
 // at its end ("int *const").

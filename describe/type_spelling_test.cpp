@@ -37,6 +37,15 @@ TEST(WithStandardNames, UsesTheUsualNamesOfWholeNamesOnly) {
   EXPECT_EQ(WithStandardNames("_IO_FILE *"), "FILE *");
 }
 
+TEST(WithoutPlaces, LeavesOutWhereAnUnnamedTypeIsDeclared) {
+  EXPECT_EQ(WithoutPlaces("lib::S::(unnamed struct at inc/lib/t.h:13:46)"),
+            "lib::S::(unnamed struct)");
+  EXPECT_EQ(WithoutPlaces("pair<(anonymous union at a.h:1:2), (unnamed enum at b.h:3:4) *>"),
+            "pair<(anonymous union), (unnamed enum) *>");
+  EXPECT_EQ(WithoutPlaces("(unnamed struct)"), "(unnamed struct)");
+  EXPECT_EQ(WithoutPlaces("f(unnamed at"), "f(unnamed at");
+}
+
 TEST(WithoutTopLevelQualifiers, DropsOnlyTheQualifiersOfTheTypeItself) {
   EXPECT_EQ(WithoutTopLevelQualifiers("const int", false), "int");
   EXPECT_EQ(WithoutTopLevelQualifiers("const volatile std::string", false), "std::string");

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <locale>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -101,14 +103,55 @@ DeclarationTags TagsOf(CXCursor cursor) {
 }
 
 std::string AccessOf(CXCursor cursor) {
-  switch (clang_getCXXAccessSpecifier(cursor)) {
-    case CX_CXXProtected:
-      return "Protected";
-    case CX_CXXPrivate:
-      return "Private";
+  return AccessName(clang_getCXXAccessSpecifier(cursor));
+}
+
+// The value of the variable `cursor` when it is a constant whose initializer
+// the compiler evaluates (its type is const): an integer in decimal, a
+// floating-point number with 17 significant digits, a string as it is.
+std::optional<std::string> ConstantValue(CXCursor cursor) {
+  if (clang_isConstQualifiedType(clang_getCursorType(cursor)) == 0) return std::nullopt;
+  CXEvalResult result = clang_Cursor_Evaluate(cursor);
+  if (result == nullptr) return std::nullopt;
+  std::optional<std::string> value;
+  switch (clang_EvalResult_getKind(result)) {
+    case CXEval_Int:
+      value = clang_EvalResult_isUnsignedInt(result) != 0
+                  ? std::to_string(clang_EvalResult_getAsUnsigned(result))
+                  : std::to_string(clang_EvalResult_getAsLongLong(result));
+      break;
+    case CXEval_Float: {
+      std::ostringstream text;
+      text.imbue(std::locale::classic());
+      text.precision(17);
+      text << clang_EvalResult_getAsDouble(result);
+      value = text.str();
+      break;
+    }
+    case CXEval_StrLiteral:
+      if (const char* text = clang_EvalResult_getAsStr(result)) value = text;
+      break;
     default:
-      return "Public";
+      break;
   }
+  clang_EvalResult_dispose(result);
+  return value;
+}
+
+// A class named `name` with nothing in it: not automation, not deprecated, as
+// the class of a namespace's free functions is.
+ClassDescription NamespaceClass(std::string name) {
+  ClassDescription described;
+  described.name = std::move(name);
+  described.aut = "N";
+  return described;
+}
+
+bool IsUnsignedKind(CXTypeKind kind) {
+  return kind == CXType_Bool || kind == CXType_Char_U || kind == CXType_UChar ||
+         kind == CXType_Char16 || kind == CXType_Char32 || kind == CXType_UShort ||
+         kind == CXType_UInt || kind == CXType_ULong || kind == CXType_ULongLong ||
+         kind == CXType_UInt128;
 }
 
 // The error diagnostic and its notes, as clang writes them, less the notes
@@ -287,6 +330,7 @@ class UnitWalker {
     derivable_.assign(count, false);
     free_functions_.resize(count);
     seen_functions_.resize(count);
+    seen_types_.resize(count);
     for (size_t h = 0; h < count; ++h) {
       if (!outcome_->diagnostics[h].empty()) continue;
       const FileTags tags = ReadFileTags(TextOf(h));
@@ -310,7 +354,11 @@ class UnitWalker {
     size_t next = 0;
     int header = -1;  // the header of the class being walked; -1 in a namespace
     size_t class_index = 0;
-    TemplateParameters parameters;  // those the class's members see
+    TemplateParameters parameters;           // those the class's members see
+    CXCursor owner = clang_getNullCursor();  // the class being walked
+    // In an anonymous struct or union: the access of the outermost one, which
+    // is its members' access in the class.
+    std::optional<CX_CXXAccessSpecifier> anonymous_access;
   };
 
   static Scope NamespaceScope(CXCursor cursor) {
@@ -323,6 +371,7 @@ class UnitWalker {
     std::vector<Scope> open;
     open.push_back(NamespaceScope(clang_getTranslationUnitCursor(unit_)));
     for (CXCursor top : open.back().children) {
+      if (clang_isPreprocessing(clang_getCursorKind(top)) != 0) continue;
       const int header = HeaderOfFile(ExpansionFile(clang_getCursorLocation(top)));
       if (header >= 0) declares_.insert(header);
     }
@@ -335,10 +384,29 @@ class UnitWalker {
       const CXCursor cursor = scope.children[open.back().next++];
       const CXCursorKind kind = clang_getCursorKind(cursor);
       const bool in_class = scope.header >= 0;
-      if (IsClassKind(kind)) {
-        // What a private section declares, users cannot name.
-        if (in_class && clang_getCXXAccessSpecifier(cursor) == CX_CXXPrivate) continue;
+      // What a private section declares, users cannot name.
+      const bool named_privately = in_class && clang_getCXXAccessSpecifier(cursor) == CX_CXXPrivate;
+      if (IsClassKind(kind) && in_class && clang_Cursor_isAnonymousRecordDecl(cursor) != 0) {
+        // The members of an anonymous struct or union are the class's own.
+        Scope inner = scope;
+        inner.children = ChildrenOf(cursor);
+        inner.next = 0;
+        if (!inner.anonymous_access) inner.anonymous_access = clang_getCXXAccessSpecifier(cursor);
+        open.push_back(std::move(inner));
+      } else if (IsClassKind(kind)) {
+        if (named_privately) continue;
         if (std::optional<Scope> inner = EnterClass(cursor)) open.push_back(std::move(*inner));
+      } else if (in_class && (kind == CXCursor_FieldDecl || kind == CXCursor_VarDecl)) {
+        AddField(cursor, scope);
+      } else if (kind == CXCursor_VarDecl) {
+        AddVariable(cursor);
+      } else if (kind == CXCursor_MacroDefinition) {
+        AddMacro(cursor);
+      } else if (kind == CXCursor_EnumDecl) {
+        if (!named_privately) AddEnum(cursor);
+      } else if (kind == CXCursor_TypedefDecl || kind == CXCursor_TypeAliasDecl ||
+                 kind == CXCursor_TypeAliasTemplateDecl) {
+        if (!named_privately) AddAlias(cursor);
       } else if (in_class && IsMemberFunctionKind(kind)) {
         ClassDescription& owner = ClassAt(scope);
         if (std::optional<MethodDescription> method =
@@ -361,24 +429,161 @@ class UnitWalker {
   // Describes a class that a header defines, with the members the compiler
   // declares for it, and opens its scope.
   std::optional<Scope> EnterClass(CXCursor cursor) {
-    if (!clang_isCursorDefinition(cursor)) return std::nullopt;
+    if (!clang_isCursorDefinition(cursor)) {
+      NoteOpaqueClass(cursor);
+      return std::nullopt;
+    }
     const int header = HeaderOf(cursor);
     if (header < 0) return std::nullopt;
     std::optional<std::string> name = QualifiedName(cursor);
     if (!name) return std::nullopt;
     const DeclarationTags tags = TagsOf(cursor);
     std::vector<ClassDescription>& classes = outcome_->files[header]->classes;
-    ClassDescription described{std::move(*name),
-                               tags.automation ? "Y" : "N",
-                               Deprecation(cursor, tags),
-                               {},
-                               LineOf(cursor)};
+    ClassDescription described = NamespaceClass(std::move(*name));
+    described.aut = tags.automation ? "Y" : "N";
+    described.deprecated = Deprecation(cursor, tags);
+    described.line = LineOf(cursor);
     if (class_facts_.IsDerivablePolymorphic(cursor)) derivable_[header] = true;
     std::vector<CXCursor> children = ChildrenOf(cursor);
-    classes.push_back(std::move(described));
     TemplateParameters parameters = TemplateParameters::Around(cursor);
+    class_facts_.AddLayoutFacts(cursor, parameters, &described);
+    classes.push_back(std::move(described));
     implicit_pending_.push_back({header, classes.size() - 1, cursor, parameters});
-    return Scope{std::move(children), 0, header, classes.size() - 1, std::move(parameters)};
+    return Scope{std::move(children),   0,      header,      classes.size() - 1,
+                 std::move(parameters), cursor, std::nullopt};
+  }
+
+  // A class that a header declares and that the unit never defines: clients
+  // can only point to it.
+  void NoteOpaqueClass(CXCursor cursor) {
+    if (!clang_Cursor_isNull(clang_getCursorDefinition(cursor))) return;
+    const int header = HeaderOf(cursor);
+    if (header < 0) return;
+    std::optional<std::string> name = QualifiedName(cursor);
+    if (!name || !seen_types_[header].insert("class " + *name).second) return;
+    outcome_->files[header]->opaque_classes.push_back({std::move(*name), LineOf(cursor)});
+  }
+
+  void AddField(CXCursor cursor, const Scope& scope) {
+    std::string name = Take(clang_getCursorSpelling(cursor));
+    // An unnamed bit-field only pads.
+    if (name.empty()) return;
+    FieldDescription field;
+    field.type = TypeIdentity(clang_getCursorType(cursor), scope.parameters);
+    field.access = scope.anonymous_access ? AccessName(*scope.anonymous_access) : AccessOf(cursor);
+    field.is_static = clang_getCursorKind(cursor) == CXCursor_VarDecl;
+    if (field.is_static) field.value = ConstantValue(cursor);
+    // Taken from the class, so that a member of an anonymous union is placed
+    // in the class and not in the union.
+    const CXType owner_type = clang_getCursorType(scope.owner);
+    if (!field.is_static && owner_type.kind != CXType_Invalid) {
+      const long long offset = clang_Type_getOffsetOf(owner_type, name.c_str());
+      if (offset >= 0) field.bit_offset = offset;
+    }
+    if (clang_Cursor_isBitField(cursor) != 0) {
+      const int width = clang_getFieldDeclBitWidth(cursor);
+      if (width >= 0) field.bit_width = width;
+    }
+    field.line = LineOf(cursor);
+    field.name = std::move(name);
+    ClassAt(scope).fields.push_back(std::move(field));
+  }
+
+  // The qualified name of a declaration named `spelling` in the scope of
+  // `cursor`; nothing in a scope that other headers cannot name.
+  static std::optional<std::string> NameInScope(CXCursor cursor, const std::string& spelling) {
+    std::optional<std::string> scope = QualifiedName(clang_getCursorSemanticParent(cursor));
+    if (!scope) return std::nullopt;
+    return scope->empty() ? spelling : *scope + "::" + spelling;
+  }
+
+  void AddEnum(CXCursor cursor) {
+    if (!clang_isCursorDefinition(cursor)) return;
+    const int header = HeaderOf(cursor);
+    if (header < 0) return;
+    std::string spelling = Take(clang_getCursorSpelling(cursor));
+    const CXType type = clang_getCursorType(cursor);
+    if (spelling.empty()) {
+      // Named by a typedef ("typedef enum {...} Kind;"), the type is spelled
+      // with that name; otherwise it tells where it is written.
+      const std::string type_name = Take(clang_getTypeSpelling(type));
+      const bool unnamed = type_name.find('(') != std::string::npos;
+      spelling = unnamed ? "(anonymous)" : type_name.substr(type_name.rfind(':') + 1);
+    }
+    std::optional<std::string> name = NameInScope(cursor, spelling);
+    if (!name) return;
+    const TemplateParameters parameters = TemplateParameters::Around(cursor);
+    const CXType integer = clang_getEnumDeclIntegerType(cursor);
+    const std::string underlying = TypeIdentity(integer, parameters);
+    std::vector<EnumDescription>& enums = outcome_->files[header]->enums;
+    // The enumerations without a name of one scope are described as one.
+    auto found = std::find_if(enums.begin(), enums.end(),
+                              [&name](const EnumDescription& e) { return e.name == *name; });
+    if (found == enums.end()) {
+      if (!seen_types_[header].insert("enum " + *name).second) return;
+      EnumDescription described;
+      described.name = std::move(*name);
+      described.scoped = clang_EnumDecl_isScoped(cursor) != 0;
+      described.type = underlying;
+      described.line = LineOf(cursor);
+      enums.push_back(std::move(described));
+      found = enums.end() - 1;
+    } else if (found->type != underlying) {
+      found->type.reset();
+    }
+    const bool is_unsigned = IsUnsignedKind(clang_getCanonicalType(integer).kind);
+    for (CXCursor child : ChildrenOf(cursor)) {
+      if (clang_getCursorKind(child) != CXCursor_EnumConstantDecl) continue;
+      found->enumerators.push_back(
+          {Take(clang_getCursorSpelling(child)),
+           is_unsigned ? std::to_string(clang_getEnumConstantDeclUnsignedValue(child))
+                       : std::to_string(clang_getEnumConstantDeclValue(child))});
+    }
+  }
+
+  void AddVariable(CXCursor cursor) {
+    const int header = HeaderOf(cursor);
+    if (header < 0) return;
+    std::optional<std::string> name = NameInScope(cursor, Take(clang_getCursorSpelling(cursor)));
+    if (!name || !seen_types_[header].insert("variable " + *name).second) return;
+    outcome_->files[header]->variables.push_back(
+        {std::move(*name), TypeIdentity(clang_getCursorType(cursor), TemplateParameters()),
+         ConstantValue(cursor), LineOf(cursor)});
+  }
+
+  // An object-like macro with a value: a constant that clients compile in.
+  void AddMacro(CXCursor cursor) {
+    if (clang_Cursor_isMacroFunctionLike(cursor) != 0) return;
+    const int header = HeaderOfFile(ExpansionFile(clang_getCursorLocation(cursor)));
+    if (header < 0 || !described_[header]) return;
+    const Tokens tokens(unit_, clang_getCursorExtent(cursor));
+    if (tokens.size() < 2) return;
+    std::string name = Take(clang_getCursorSpelling(cursor));
+    if (!seen_types_[header].insert("macro " + name).second) return;
+    outcome_->files[header]->macros.push_back(
+        {std::move(name), tokens.Join(1, tokens.size()), LineOf(cursor)});
+  }
+
+  void AddAlias(CXCursor cursor) {
+    const int header = HeaderOf(cursor);
+    if (header < 0) return;
+    std::optional<std::string> name = NameInScope(cursor, Take(clang_getCursorSpelling(cursor)));
+    if (!name) return;
+    CXCursor declaration = cursor;
+    if (clang_getCursorKind(cursor) == CXCursor_TypeAliasTemplateDecl) {
+      declaration = clang_getNullCursor();
+      for (CXCursor child : ChildrenOf(cursor)) {
+        if (clang_getCursorKind(child) == CXCursor_TypeAliasDecl) declaration = child;
+      }
+      if (clang_Cursor_isNull(declaration)) return;
+    }
+    std::string type = TypeIdentity(clang_getTypedefDeclUnderlyingType(declaration),
+                                    TemplateParameters::Around(cursor));
+    // "typedef struct {...} Point;" names the struct, which is described as
+    // itself.
+    if (type == *name) return;
+    if (!seen_types_[header].insert("alias " + *name).second) return;
+    outcome_->files[header]->aliases.push_back({std::move(*name), std::move(type), LineOf(cursor)});
   }
 
   void AddFreeFunction(CXCursor cursor) {
@@ -389,7 +594,7 @@ class UnitWalker {
     // A function declared again (or defined) further down the same header is
     // described once.
     if (!seen_functions_[header].insert(Take(clang_getCursorUSR(cursor))).second) return;
-    ClassDescription owner{*holder, "N", std::nullopt, {}, 0};
+    const ClassDescription owner = NamespaceClass(*holder);
     std::optional<MethodDescription> method =
         DescribeMethod(cursor, owner, false, TemplateParameters::Around(cursor));
     if (!method) return;
@@ -444,18 +649,20 @@ class UnitWalker {
     method.line = LineOf(cursor);
 
     std::set<std::string> retval_names(tags.retval_names.begin(), tags.retval_names.end());
-    for (CXCursor child : ChildrenOf(cursor)) {
+    const std::vector<CXCursor> children = ChildrenOf(cursor);
+    for (CXCursor child : children) {
       if (clang_getCursorKind(child) != CXCursor_ParmDecl) continue;
       ArgDescription arg;
       arg.type = ParameterTypeIdentity(clang_getCursorType(child), parameters);
       arg.name = Take(clang_getCursorSpelling(child));
-      arg.value = DefaultValue(unit_, cursor, child, parameters, texts_);
+      arg.value = DefaultValue(unit_, cursor, children, child, parameters, texts_);
       arg.retval = !arg.name.empty() && retval_names.erase(arg.name) > 0;
       method.args.push_back(std::move(arg));
     }
     for (const std::string& name : retval_names) Warn(cursor, owner, method, name);
 
-    method.signature = Signature(unit_, cursor, method, parameters);
+    method.signature = Signature(unit_, cursor, children, method, parameters, texts_);
+    if (member) method.qualifiers = Qualifiers(cursor, children, method, texts_);
     return method;
   }
 
@@ -499,7 +706,8 @@ class UnitWalker {
       if (!described_[h]) continue;
       FileDescription& file = *outcome_->files[h];
       for (auto& [name, methods] : free_functions_[h]) {
-        file.classes.push_back({name, "N", std::nullopt, std::move(methods), 0});
+        file.classes.push_back(NamespaceClass(name));
+        file.classes.back().methods = std::move(methods);
       }
       if (!file.usage) file.usage = derivable_[h] ? "U2" : "U1";
       if (declares_.count(static_cast<int>(h)) == 0 &&
@@ -538,6 +746,9 @@ class UnitWalker {
   // appear, and the functions already described.
   std::vector<std::vector<std::pair<std::string, std::vector<MethodDescription>>>> free_functions_;
   std::vector<std::set<std::string>> seen_functions_;
+  // Per header: the enumerations, aliases and opaque classes already
+  // described, by kind and name.
+  std::vector<std::set<std::string>> seen_types_;
 };
 
 }  // namespace

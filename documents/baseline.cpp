@@ -21,7 +21,8 @@ bool ValueOf(const xml::Element& element, const char* name, std::string* value) 
 
 bool IsLocationTag(std::string_view tag) {
   return tag == "Framework" || tag == "Interfaces" || tag == "File" || tag == "Class" ||
-         tag == "Method" || tag == "Arg" || tag == "Document";
+         tag == "Method" || tag == "Arg" || tag == "Document" || tag == "Field" || tag == "Enum" ||
+         tag == "Enumerator" || tag == "Alias" || tag == "Variable" || tag == "Macro";
 }
 
 }  // namespace

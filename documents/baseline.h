@@ -12,11 +12,12 @@ namespace zor2 {
 
 // The findings a team has accepted: an earlier report of this program, whose
 // "Error" elements each accept the finding with the same ID at the same place
-// (the chain of Framework, Interfaces, File, Class, Method and Arg by "Name",
-// a Method by "Signature" too). An "Error" may carry a "Reason", written by
-// hand, that travels with the findings it accepts. A reference document or
-// framework without counterpart, which the report does not hold, is accepted
-// by an entry written by hand: an "Error" with the ID kNoCounterpart under a
+// (the chain of Framework, Interfaces, File, Class, Method and Arg, and of the
+// C++ rule set's Field, Enum, Enumerator and Alias, by "Name", a Method by
+// "Signature" too). An "Error" may carry a "Reason", written by hand, that
+// travels with the findings it accepts. A reference document or framework
+// without counterpart, which the report does not hold, is accepted by an
+// entry written by hand: an "Error" with the ID kNoCounterpart under a
 // "Document" or a "Framework" element of its name, right under the root.
 class Baseline {
  public:

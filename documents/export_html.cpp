@@ -1,8 +1,9 @@
 #include "documents/export_html.h"
 
 #include <array>
+#include <iterator>
+#include <map>
 #include <string_view>
-#include <unordered_map>
 
 #include "documents/export_text.h"
 
@@ -78,6 +79,14 @@ tr.zero td { color: #9aa1ab; }
 }
 </style>
 </head>
+)";
+
+// What only the runs of the C++ rule set show: what a finding breaks, and
+// whether "-fail-on" leaves it out.
+constexpr std::string_view kCxxStyle = R"(<style>
+.breaks { font-size: 0.8rem; color: var(--muted); }
+.state.outside { color: var(--muted); border-style: dashed; }
+</style>
 )";
 
 constexpr std::string_view kScript = R"(<script>
@@ -192,7 +201,7 @@ void WriteValueCell(Page& page, const std::string& value, int more = 0) {
   page << "</td>";
 }
 
-void WriteFinding(Page& page, const Finding& finding, size_t index) {
+void WriteFinding(Page& page, const Finding& finding, size_t index, const RunSummary& summary) {
   const MessageType& type = MessageTypeOf(finding.code);
   const std::string_view state = finding.accepted ? "accepted" : "new";
   page << "<article class=\"finding " << state << "\" id=\"finding-" << std::to_string(index + 1)
@@ -201,9 +210,20 @@ void WriteFinding(Page& page, const Finding& finding, size_t index) {
                      << "\">\n<div class=\"head\"><span class=\"code\">";
   page.Text(type.id) << "</span> <span class=\"fullname\">";
   page.Text(type.full_name) << "</span> <span class=\"state " << state << "\">" << state
-                            << "</span></div>\n";
+                            << "</span>";
+  const bool cxx = IsCxxFinding(finding);
+  if (cxx) {
+    page << " <span class=\"breaks\">breaks ";
+    page.Text(BreaksDescription(type.breaks)) << "</span>";
+    if (!finding.accepted && !FailsCheck(finding, summary)) {
+      page << " <span class=\"state outside\">outside -fail-on ";
+      page.Text(BreaksName(summary.fail_on)) << "</span>";
+    }
+  }
+  page << "</div>\n";
   const bool in_method = !finding.method.empty() || !finding.signature.empty();
-  if (in_method || !finding.argument.empty() || finding.line > 0) {
+  const bool in_member = cxx && (!finding.data_member.empty() || !finding.enumerator.empty());
+  if (in_method || in_member || !finding.argument.empty() || finding.line > 0) {
     page << "<div class=\"where\">";
     if (in_method) {
       page << "Method <code>";
@@ -213,9 +233,14 @@ void WriteFinding(Page& page, const Finding& finding, size_t index) {
       page << " argument <code>";
       page.Text(finding.argument) << "</code>";
     }
+    if (in_member) {
+      page << (finding.data_member.empty() ? "Enumerator <code>" : "Data member <code>");
+      page.Text(finding.data_member.empty() ? finding.enumerator : finding.data_member)
+          << "</code>";
+    }
     if (finding.line > 0) {
-      page << (in_method || !finding.argument.empty() ? " at <code class=\"line\">"
-                                                      : "At <code class=\"line\">");
+      page << (in_method || in_member || !finding.argument.empty() ? " at <code class=\"line\">"
+                                                                   : "At <code class=\"line\">");
       page.Text(finding.file) << ":";
       page.Number(finding.line) << "</code>";
     }
@@ -239,28 +264,47 @@ void WriteFinding(Page& page, const Finding& finding, size_t index) {
        << "</p>\n</article>\n";
 }
 
+// The declaration of a file that a finding sits in, for a section of its own:
+// what it is ("Class", "Enum", "Alias", "Variable", "Macro") and its name;
+// empty for a finding on the file itself.
+std::pair<std::string_view, std::string_view> Declaration(const Finding& finding) {
+  if (!finding.class_name.empty()) return {"Class", finding.class_name};
+  if (IsCxxFinding(finding)) {
+    static constexpr std::string_view kHeadings[] = {"Enum", "Alias", "Variable", "Macro"};
+    const std::array<CxxPlace, 6> places = CxxPlaces(finding);
+    for (size_t i = 0; i < std::size(kHeadings); ++i) {
+      if (!places[i].name->empty()) return {kHeadings[i], *places[i].name};
+    }
+  }
+  return {};
+}
+
 // The findings of one file: those on the file itself first, then one section
-// per class in the order of its first finding.
-void WriteFile(Page& page, const FileFindings& file, const Finding* first) {
+// per declaration in the order of its first finding.
+void WriteFile(Page& page, const FileFindings& file, const Finding* first,
+               const RunSummary& summary) {
   page << "<section class=\"file\">\n<h3><span class=\"group\">";
   page.Text(file.group) << "</span> ";
   page.Text(file.file) << "</h3>\n";
-  std::vector<std::string_view> classes;
-  std::unordered_map<std::string_view, std::vector<const Finding*>> by_class;
+  std::vector<std::pair<std::string_view, std::string_view>> declarations;
+  std::map<std::pair<std::string_view, std::string_view>, std::vector<const Finding*>>
+      by_declaration;
   for (const Finding* finding : file.findings) {
-    if (finding->class_name.empty()) {
-      WriteFinding(page, *finding, static_cast<size_t>(finding - first));
+    const std::pair<std::string_view, std::string_view> declaration = Declaration(*finding);
+    if (declaration.second.empty()) {
+      WriteFinding(page, *finding, static_cast<size_t>(finding - first), summary);
       continue;
     }
-    auto [it, added] = by_class.try_emplace(finding->class_name);
-    if (added) classes.push_back(finding->class_name);
+    auto [it, added] = by_declaration.try_emplace(declaration);
+    if (added) declarations.push_back(declaration);
     it->second.push_back(finding);
   }
-  for (std::string_view class_name : classes) {
-    page << "<section class=\"class\">\n<h4><span class=\"muted\">Class</span> ";
-    page.Text(class_name) << "</h4>\n";
-    for (const Finding* finding : by_class[class_name]) {
-      WriteFinding(page, *finding, static_cast<size_t>(finding - first));
+  for (const auto& declaration : declarations) {
+    page << "<section class=\"class\">\n<h4><span class=\"muted\">" << declaration.first
+         << "</span> ";
+    page.Text(declaration.second) << "</h4>\n";
+    for (const Finding* finding : by_declaration[declaration]) {
+      WriteFinding(page, *finding, static_cast<size_t>(finding - first), summary);
     }
     page << "</section>\n";
   }
@@ -285,17 +329,26 @@ void WriteRunTable(Page& page, const RunDescription& run) {
 }
 
 void WriteCounts(Page& page, const RunSummary& summary, const std::vector<int>& accepted) {
+  // With the C++ rule set, each type says what it breaks.
+  const bool breaks = summary.cxx_rules;
   page << "<table class=\"counts\">\n<thead><tr><th>Code</th><th>Full name</th>"
-          "<th>Findings</th><th>Accepted</th></tr></thead>\n<tbody>\n";
-  for (const MessageType& type : kMessageTypes) {
+       << (breaks ? "<th>Breaks</th>" : "")
+       << "<th>Findings</th><th>Accepted</th></tr></thead>\n<tbody>\n";
+  for (const MessageType& type : MessageTypesOf(summary.cxx_rules)) {
     const size_t i = static_cast<size_t>(type.code);
     page << "<tr" << (summary.counts_by_code[i] == 0 ? " class=\"zero\"" : "") << "><td><code>";
     page.Text(type.id) << "</code></td><td>";
-    page.Text(type.full_name) << "</td><td class=\"n\">";
+    page.Text(type.full_name) << "</td>";
+    if (breaks) {
+      page << "<td>";
+      page.Text(BreaksName(type.breaks)) << "</td>";
+    }
+    page << "<td class=\"n\">";
     page.Number(summary.counts_by_code[i]) << "</td><td class=\"n\">";
     page.Number(accepted[i]) << "</td></tr>\n";
   }
-  page << "</tbody>\n<tfoot><tr><th></th><th>Total</th><td class=\"n\">";
+  page << "</tbody>\n<tfoot><tr><th></th><th>Total</th>" << (breaks ? "<td></td>" : "")
+       << "<td class=\"n\">";
   page.Number(TotalFindings(summary)) << "</td><td class=\"n\">";
   page.Number(summary.accepted) << "</td></tr></tfoot>\n</table>\n";
 }
@@ -336,7 +389,9 @@ std::string ExportHtml(const RunDescription& run, const RunSummary& summary,
   Page page(&out);
   const std::string verdict = VerdictLine(summary);
   page << kHead << "<title>zor2check: ";
-  page.Text(verdict) << "</title>\n" << kStyle << "<body>\n<header>\n<h1>zor2check report</h1>\n";
+  page.Text(verdict) << "</title>\n" << kStyle;
+  if (summary.cxx_rules) page << kCxxStyle;
+  page << "<body>\n<header>\n<h1>zor2check report</h1>\n";
   page << "<p id=\"verdict\" class=\"verdict " << VerdictName(VerdictOf(summary)) << "\">";
   page.Text(verdict) << "</p>\n<p class=\"scope\">";
   page.Text(ScopeLine(summary)) << "</p>\n";
@@ -363,7 +418,8 @@ std::string ExportHtml(const RunDescription& run, const RunSummary& summary,
   for (const FrameworkFindings& framework : GroupByFrameworkAndFile(findings)) {
     page << "<section class=\"framework\">\n<h2><span class=\"muted\">Framework</span> ";
     page.Text(framework.framework) << "</h2>\n";
-    for (const FileFindings& file : framework.files) WriteFile(page, file, findings.data());
+    for (const FileFindings& file : framework.files)
+      WriteFile(page, file, findings.data(), summary);
   }
   page << "</main>\n";
   if (!findings.empty()) page << kScript;

@@ -18,7 +18,7 @@ void WriteSummary(const RunSummary& summary, JsonWriter& json) {
   json.Member("accepted", summary.accepted);
   json.Key("counts_by_code");
   json.BeginObject();
-  for (const MessageType& type : kMessageTypes) {
+  for (const MessageType& type : MessageTypesOf(summary.cxx_rules)) {
     json.Member(type.id, summary.counts_by_code[static_cast<size_t>(type.code)]);
   }
   json.EndObject();
@@ -43,6 +43,15 @@ void WriteSummary(const RunSummary& summary, JsonWriter& json) {
     json.EndObject();
   }
   json.EndArray();
+  if (summary.cxx_rules) {
+    json.Key("cxx_rules");
+    json.BeginObject();
+    json.Member("fail_on", BreaksName(summary.fail_on));
+    json.Member("breaking_source", CountBreaking(summary, Breaks::kSource));
+    json.Member("breaking_binary", CountBreaking(summary, Breaks::kBinary));
+    json.Member("not_failing", summary.not_failing);
+    json.EndObject();
+  }
   json.EndObject();
 }
 
@@ -64,6 +73,10 @@ void WriteFinding(const Finding& finding, JsonWriter& json) {
   json.Member("more_replacements", finding.more_replacements);
   json.Member("accepted", finding.accepted);
   json.Member("reason", finding.reason);
+  if (IsCxxFinding(finding)) {
+    json.Member("breaks", BreaksName(type.breaks));
+    for (const CxxPlace& place : CxxPlaces(finding)) json.Member(place.json_key, *place.name);
+  }
   json.EndObject();
 }
 

@@ -98,30 +98,56 @@ std::string ValueCell(std::string_view value, std::string_view other) {
   return other.empty() ? "" : "*none*";
 }
 
-std::string StatusCell(const Finding& finding) {
-  if (!finding.accepted) return "new";
+std::string StatusCell(const Finding& finding, const RunSummary& summary) {
+  if (!finding.accepted) {
+    if (FailsCheck(finding, summary)) return "new";
+    return "new, outside -fail-on " + std::string(BreaksName(summary.fail_on));
+  }
   if (finding.reason.empty()) return "accepted";
   return "accepted: " + MarkdownText(finding.reason);
 }
 
+// The class, or the enumeration, alias, variable or macro of a finding of the
+// C++ rule set, with what it is ("enum `shapes::Units`").
+std::string ClassCell(const Finding& finding) {
+  if (!finding.class_name.empty() || !IsCxxFinding(finding)) {
+    return MarkdownCode(finding.class_name);
+  }
+  for (const CxxPlace& place : CxxPlaces(finding)) {
+    if (place.json_key == "data_member") break;
+    if (!place.name->empty()) return MarkdownText(place.label) + " " + MarkdownCode(*place.name);
+  }
+  return "";
+}
+
+// The method and argument, or the data member or enumerator of a finding of
+// the C++ rule set.
 std::string MethodCell(const Finding& finding) {
   std::string cell = MarkdownCode(finding.signature.empty() ? finding.method : finding.signature);
   if (!finding.argument.empty()) {
     if (!cell.empty()) cell += ", ";
     cell += MarkdownText(finding.argument);
   }
+  if (IsCxxFinding(finding)) {
+    for (const std::string* member : {&finding.data_member, &finding.enumerator}) {
+      if (member->empty()) continue;
+      if (!cell.empty()) cell += ", ";
+      cell += MarkdownText(member == &finding.data_member ? "data member " : "enumerator ") +
+              MarkdownCode(*member);
+    }
+  }
   return cell;
 }
 
-std::string Row(const Finding& finding, bool with_lines) {
+std::string Row(const Finding& finding, const RunSummary& summary, bool with_lines) {
   std::string row = "| `" + std::string(MessageTypeOf(finding.code).id) + "` | " +
-                    MarkdownCode(finding.class_name) + " | " + MethodCell(finding) + " | " +
+                    ClassCell(finding) + " | " + MethodCell(finding) + " | " +
                     ValueCell(finding.reference_value, finding.checked_value) + " | " +
                     ValueCell(finding.checked_value, finding.reference_value);
   if (finding.more_replacements > 0) {
     row += "<br>*and " + std::to_string(finding.more_replacements) + " more*";
   }
-  row += " | " + StatusCell(finding);
+  row += " | " + StatusCell(finding, summary);
   if (with_lines) {
     row += " | ";
     if (finding.line > 0) row += MarkdownCode(finding.file + ":" + std::to_string(finding.line));
@@ -130,12 +156,17 @@ std::string Row(const Finding& finding, bool with_lines) {
 }
 
 void AppendCounts(const RunSummary& summary, std::string* out) {
-  out->append("| Code | Full name | Findings |\n| --- | --- | ---: |\n");
-  for (const MessageType& type : kMessageTypes) {
-    out->append("| `" + std::string(type.id) + "` | " + MarkdownText(type.full_name) + " | " +
-                std::to_string(summary.counts_by_code[static_cast<size_t>(type.code)]) + " |\n");
+  // With the C++ rule set, each type says what it breaks.
+  const bool breaks = summary.cxx_rules;
+  out->append(breaks ? "| Code | Full name | Breaks | Findings |\n| --- | --- | --- | ---: |\n"
+                     : "| Code | Full name | Findings |\n| --- | --- | ---: |\n");
+  for (const MessageType& type : MessageTypesOf(summary.cxx_rules)) {
+    out->append("| `" + std::string(type.id) + "` | " + MarkdownText(type.full_name) + " | ");
+    if (breaks) out->append(std::string(BreaksName(type.breaks)) + " | ");
+    out->append(std::to_string(summary.counts_by_code[static_cast<size_t>(type.code)]) + " |\n");
   }
-  out->append("| | **Total** | **" + std::to_string(TotalFindings(summary)) + "** |\n\n");
+  out->append(breaks ? "| | **Total** | | **" : "| | **Total** | **");
+  out->append(std::to_string(TotalFindings(summary)) + "** |\n\n");
 }
 
 void AppendRun(const RunDescription& run, bool capped, std::string* out) {
@@ -173,7 +204,7 @@ void AppendNotes(const RunSummary& summary, bool capped, std::string* out) {
 // Appends the findings of one section while they fit under `room` bytes;
 // returns how many did.
 size_t AppendSection(std::string_view title, const std::vector<const Finding*>& findings,
-                     bool with_lines, size_t room, std::string* out) {
+                     const RunSummary& summary, bool with_lines, size_t room, std::string* out) {
   std::string heading = "### " + CountOf(static_cast<int>(findings.size()), title) + "\n\n";
   size_t shown = 0;
   for (const FrameworkFindings& framework : GroupByFrameworkAndFile(findings)) {
@@ -185,7 +216,7 @@ size_t AppendSection(std::string_view title, const std::vector<const Finding*>& 
                             : "\n| --- | --- | --- | --- | --- | --- |\n";
       for (const Finding* finding : file.findings) {
         // The headings above a row only come with it.
-        const std::string row = Row(*finding, with_lines);
+        const std::string row = Row(*finding, summary, with_lines);
         if (out->size() + heading.size() + row.size() > room) return shown;
         out->append(heading).append(row);
         heading.clear();
@@ -294,9 +325,10 @@ std::string ExportMarkdown(const RunDescription& run, const RunSummary& summary,
   const size_t room = capped && kMarkdownCap > tail ? kMarkdownCap - tail : SIZE_MAX;
   size_t shown_new = 0;
   size_t shown_accepted = 0;
-  if (!fresh.empty()) shown_new = AppendSection("new finding", fresh, with_lines, room, &out);
+  if (!fresh.empty())
+    shown_new = AppendSection("new finding", fresh, summary, with_lines, room, &out);
   if (!accepted.empty() && shown_new == fresh.size()) {
-    shown_accepted = AppendSection("accepted finding", accepted, with_lines, room, &out);
+    shown_accepted = AppendSection("accepted finding", accepted, summary, with_lines, room, &out);
   }
   if (shown_new < fresh.size() || shown_accepted < accepted.size()) {
     out.append(LeftOutLine(run, fresh.size() - shown_new, accepted.size() - shown_accepted));

@@ -92,6 +92,14 @@ std::string ChainKey(const Finding& finding) {
     key += part;
     key += '\0';
   }
+  // The places of the C++ rule set only lengthen its own keys, so that the
+  // fingerprints of the thirteen stay what they were.
+  if (IsCxxFinding(finding)) {
+    for (const CxxPlace& place : CxxPlaces(finding)) {
+      key += *place.name;
+      key += '\0';
+    }
+  }
   return key;
 }
 
@@ -120,7 +128,18 @@ std::string Fingerprint(std::string_view key, int occurrence) {
   return fingerprint;
 }
 
+// The innermost of `places` that has a name, or null.
+const CxxPlace* InnermostCxxPlace(const std::array<CxxPlace, 6>& places) {
+  const CxxPlace* innermost = nullptr;
+  for (const CxxPlace& place : places) {
+    if (!place.name->empty()) innermost = &place;
+  }
+  return innermost;
+}
+
 std::string LogicalName(const Finding& finding) {
+  const std::array<CxxPlace, 6> places = CxxPlaces(finding);
+  if (const CxxPlace* place = InnermostCxxPlace(places)) return *place->name;
   if (!finding.argument.empty()) return finding.argument;
   if (!finding.method.empty()) return finding.method;
   if (!finding.class_name.empty()) return finding.class_name;
@@ -128,6 +147,13 @@ std::string LogicalName(const Finding& finding) {
 }
 
 std::string LogicalKind(const Finding& finding) {
+  const std::array<CxxPlace, 6> places = CxxPlaces(finding);
+  if (const CxxPlace* place = InnermostCxxPlace(places)) {
+    if (place->json_key == "data_member" || place->json_key == "enumerator") return "member";
+    if (place->json_key == "variable") return "variable";
+    if (place->json_key == "macro") return "macro";
+    return "type";
+  }
   if (!finding.argument.empty()) return "parameter";
   if (!finding.method.empty() || !finding.signature.empty()) return "member";
   if (!finding.class_name.empty()) return "type";
@@ -140,6 +166,11 @@ std::string FullyQualifiedName(const Finding& finding) {
     if (part->empty()) continue;
     name += '/';
     name += *part;
+  }
+  for (const CxxPlace& place : CxxPlaces(finding)) {
+    if (place.name->empty()) continue;
+    name += '/';
+    name += *place.name;
   }
   return name;
 }
@@ -163,9 +194,15 @@ std::string MessageText(const Finding& finding) {
   return text;
 }
 
-void WriteRules(JsonWriter& json) {
+// "error" for the findings of a type that fail the check, "warning" for
+// those of the C++ rule set that "-fail-on" leaves out.
+std::string_view Level(const MessageType& type, const RunSummary& summary) {
+  return CountsFor(type.breaks, summary.fail_on) ? "error" : "warning";
+}
+
+void WriteRules(const RunSummary& summary, JsonWriter& json) {
   json.BeginArray();
-  for (const MessageType& type : kMessageTypes) {
+  for (const MessageType& type : MessageTypesOf(summary.cxx_rules)) {
     const std::string help = HelpAsText(type.help);
     json.BeginObject();
     json.Member("id", type.id);
@@ -184,8 +221,14 @@ void WriteRules(JsonWriter& json) {
     json.EndObject();
     json.Key("defaultConfiguration");
     json.BeginObject();
-    json.Member("level", "error");
+    json.Member("level", Level(type, summary));
     json.EndObject();
+    if (type.breaks != Breaks::kUnsaid) {
+      json.Key("properties");
+      json.BeginObject();
+      json.Member("breaks", BreaksName(type.breaks));
+      json.EndObject();
+    }
     json.EndObject();
   }
   json.EndArray();
@@ -221,12 +264,12 @@ void WriteLocation(const Finding& finding, std::string_view folder, JsonWriter& 
 }
 
 void WriteResult(const Finding& finding, const std::string& fingerprint, std::string_view folder,
-                 JsonWriter& json) {
+                 const RunSummary& summary, JsonWriter& json) {
   const MessageType& type = MessageTypeOf(finding.code);
   json.BeginObject();
   json.Member("ruleId", type.id);
   json.Member("ruleIndex", static_cast<int>(finding.code));
-  json.Member("level", "error");
+  json.Member("level", Level(type, summary));
   json.Key("message");
   json.BeginObject();
   json.Member("text", MessageText(finding));
@@ -259,6 +302,10 @@ void WriteResult(const Finding& finding, const std::string& fingerprint, std::st
   json.Member("referenceValue", finding.reference_value);
   json.Member("checkedValue", finding.checked_value);
   json.Member("moreReplacements", finding.more_replacements);
+  if (IsCxxFinding(finding)) {
+    json.Member("breaks", BreaksName(type.breaks));
+    for (const CxxPlace& place : CxxPlaces(finding)) json.Member(place.sarif_key, *place.name);
+  }
   json.EndObject();
   json.EndObject();
 }
@@ -313,7 +360,7 @@ std::string ExportSarif(const RunDescription& run, const RunSummary& summary,
   json.Member("name", "zor2check");
   json.Member("version", run.tool_version);
   json.Key("rules");
-  WriteRules(json);
+  WriteRules(summary, json);
   json.EndObject();
   json.EndObject();
   json.Key("originalUriBaseIds");
@@ -360,7 +407,7 @@ std::string ExportSarif(const RunDescription& run, const RunSummary& summary,
   for (const Finding& finding : findings) {
     std::string key = ChainKey(finding);
     const int occurrence = ++seen[key];
-    WriteResult(finding, Fingerprint(key, occurrence), run.sarif_base, json);
+    WriteResult(finding, Fingerprint(key, occurrence), run.sarif_base, summary, json);
   }
   json.EndArray();
   json.Key("properties");

@@ -40,6 +40,43 @@ TEST(FindingFingerprintTest, FollowsTheFindingsPlaceNotItsValues) {
   EXPECT_NE(FindingFingerprint(split_a, 1), FindingFingerprint(split_b, 1));
 }
 
+// A finding of the C++ rule set is told apart by its places below the class
+// or file (two enumerators of one enumeration); the fingerprints of the
+// thirteen do not change for it.
+TEST(FindingFingerprintTest, TellsCxxFindingsApartByTheirPlaces) {
+  const Finding method = MethodFinding(MessageCode::kMRTHC, "void Move(int)");
+  EXPECT_EQ(FindingFingerprint(method, 1), "5a71daddfe17a58a");
+  Finding first = MethodFinding(MessageCode::kEVHC, "");
+  first.enumeration = "Units";
+  first.enumerator = "kInch";
+  Finding second = first;
+  second.enumerator = "kPoint";
+  EXPECT_NE(FindingFingerprint(first, 1), FindingFingerprint(second, 1));
+}
+
+// Where -fail-on leaves a type of the C++ rule set out, its rule and results
+// are warnings; each rule says what its type breaks.
+TEST(ExportSarifTest, LevelsFollowWhatFails) {
+  Finding renumbered = MethodFinding(MessageCode::kEVHC, "");
+  renumbered.enumeration = "Units";
+  const Finding deleted = MethodFinding(MessageCode::kMHBDM, "void Stop()");
+  RunSummary summary;
+  summary.cxx_rules = true;
+  summary.fail_on = Breaks::kSource;
+  const std::string sarif = ExportSarif({}, summary, {renumbered, deleted});
+  EXPECT_NE(sarif.find("\"ruleId\":\"EVHC\",\"ruleIndex\":25,\"level\":\"warning\""),
+            std::string::npos);
+  EXPECT_NE(sarif.find("\"ruleId\":\"MHBDM\",\"ruleIndex\":4,\"level\":\"error\""),
+            std::string::npos);
+  EXPECT_NE(sarif.find("\"level\":\"warning\"},\"properties\":{\"breaks\":\"binary\"}"),
+            std::string::npos);
+  EXPECT_NE(sarif.find("\"enum\":\"Units\""), std::string::npos);
+  // Without -cxx, only the thirteen rules are listed.
+  const std::string plain = ExportSarif({}, {}, {deleted});
+  EXPECT_EQ(plain.find("\"MQHC\""), std::string::npos);
+  EXPECT_EQ(plain.find("breaks"), std::string::npos);
+}
+
 TEST(ExportSarifTest, FingerprintsDoNotDependOnTheOrderOfOtherFindings) {
   const Finding a = MethodFinding(MessageCode::kMRTHC, "void Move(int)");
   const Finding b = MethodFinding(MessageCode::kMHBDM, "void Stop()");

@@ -148,9 +148,20 @@ std::string VerdictLine(const RunSummary& summary) {
     if (fresh > 0) line += "; " + CountOf(fresh, "new finding") + " so far";
     return line;
   }
+  // The new findings that -fail-on leaves out are said apart from those that
+  // fail.
+  std::string outside;
+  if (summary.not_failing > 0) {
+    outside = CountOf(summary.not_failing, "new finding") + " outside -fail-on " +
+              std::string(BreaksName(summary.fail_on));
+    accepted = accepted.empty() ? " (" + outside + ")"
+                                : accepted.substr(0, accepted.size() - 1) + "; " + outside + ")";
+  }
   if (summary.failed) {
     std::vector<std::string> causes;
-    if (fresh > 0) causes.push_back(CountOf(fresh, "new finding"));
+    if (fresh - summary.not_failing > 0) {
+      causes.push_back(CountOf(fresh - summary.not_failing, "new finding"));
+    }
     int documents = 0;
     for (const Absence& absence : summary.missing_documents) documents += !absence.accepted;
     int frameworks = 0;
@@ -231,6 +242,19 @@ std::vector<std::string> SummaryNotes(const RunSummary& summary) {
   return notes;
 }
 
+std::array<CxxPlace, 6> CxxPlaces(const Finding& finding) {
+  return {{{"enum", "enum", "enum", &finding.enumeration},
+           {"alias", "alias", "alias", &finding.alias},
+           {"variable", "variable", "variable", &finding.variable},
+           {"macro", "macro", "macro", &finding.macro},
+           {"data_member", "dataMember", "data member", &finding.data_member},
+           {"enumerator", "enumerator", "enumerator", &finding.enumerator}}};
+}
+
+bool FailsCheck(const Finding& finding, const RunSummary& summary) {
+  return !finding.accepted && CountsFor(MessageTypeOf(finding.code).breaks, summary.fail_on);
+}
+
 std::string PlaceInFile(const Finding& finding) {
   std::string place;
   auto add = [&place](std::string_view part) {
@@ -241,6 +265,9 @@ std::string PlaceInFile(const Finding& finding) {
   if (!finding.class_name.empty()) add("class " + finding.class_name);
   add(finding.signature.empty() ? finding.method : finding.signature);
   add(finding.argument);
+  for (const CxxPlace& cxx : CxxPlaces(finding)) {
+    if (!cxx.name->empty()) add(std::string(cxx.label) + " " + *cxx.name);
+  }
   return place;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,34 @@ std::string ScopeLine(const RunSummary& summary);
 // Empty when there are none.
 std::vector<std::string> SummaryNotes(const RunSummary& summary);
 
+// Whether `finding` is of the C++ rule set, whose findings say what they
+// break and may sit below a file or class in places of their own.
+inline bool IsCxxFinding(const Finding& finding) {
+  return MessageTypeOf(finding.code).breaks != Breaks::kUnsaid;
+}
+
+// A place of a finding of the C++ rule set below its file or class: how the
+// JSON export names it, how the SARIF export names it, how a reader reads it
+// ("enum"), and its name.
+struct CxxPlace {
+  std::string_view json_key;
+  std::string_view sarif_key;
+  std::string_view label;
+  const std::string* name;
+};
+
+// The places of `finding`: its enumeration, alias, variable, macro, data
+// member and enumerator, in that order (each name empty where it does not
+// reach).
+std::array<CxxPlace, 6> CxxPlaces(const Finding& finding);
+
+// Whether a finding that nothing accepted fails the check: one of the C++
+// rule set only when it breaks what "-fail-on" selects.
+bool FailsCheck(const Finding& finding, const RunSummary& summary);
+
 // Where a finding sits below its file, for a reader: "class GeoPoint, double
-// GetX() const, Arg_2". Empty for a finding on the file itself.
+// GetX() const, Arg_2", "enum shapes::Units, enumerator kInch". Empty for a
+// finding on the file itself.
 std::string PlaceInFile(const Finding& finding);
 
 struct FileFindings {

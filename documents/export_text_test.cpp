@@ -116,5 +116,34 @@ TEST(VerdictLineTest, NamesEveryCauseAndPutsFailuresFirst) {
   EXPECT_EQ(VerdictName(VerdictOf(summary)), std::string("passed"));
 }
 
+// The findings of the C++ rule set that -fail-on leaves out are counted, and
+// the check passes when they are all there is; their places are named.
+TEST(VerdictLineTest, SaysWhatFailOnLeavesOut) {
+  std::vector<Finding> findings(3);
+  findings[0].code = MessageCode::kEVHC;
+  findings[0].enumeration = "Units";
+  findings[0].enumerator = "kPoint";
+  findings[1].code = MessageCode::kDMHM;
+  findings[1].class_name = "Palette";
+  findings[1].data_member = "count";
+  findings[2].code = MessageCode::kMQHC;
+  RunSummary summary;
+  summary.cxx_rules = true;
+  summary.fail_on = Breaks::kSource;
+  CountFindings({findings[0], findings[1]}, &summary);
+  SettleVerdict(&summary);
+  EXPECT_EQ(VerdictLine(summary), "PASSED: 2 findings (2 new findings outside -fail-on source)");
+  summary = RunSummary();
+  summary.cxx_rules = true;
+  summary.fail_on = Breaks::kSource;
+  CountFindings(findings, &summary);
+  SettleVerdict(&summary);
+  EXPECT_EQ(VerdictLine(summary), "FAILED: 1 new finding (2 new findings outside -fail-on source)");
+  EXPECT_FALSE(FailsCheck(findings[0], summary));
+  EXPECT_TRUE(FailsCheck(findings[2], summary));
+  EXPECT_EQ(PlaceInFile(findings[0]), "enum Units, enumerator kPoint");
+  EXPECT_EQ(PlaceInFile(findings[1]), "class Palette, data member count");
+}
+
 }  // namespace
 }  // namespace zor2

@@ -4,9 +4,9 @@
 
 namespace zor2 {
 
-std::string HelpPageText() {
+std::string HelpPageText(bool cxx_rules) {
   std::string page = "<HTML>\n<TITLE>Index of Messages Type</TITLE>\n<BR>\n";
-  for (const MessageType& type : kMessageTypes) {
+  for (const MessageType& type : MessageTypesOf(cxx_rules)) {
     page += "<HR><TABLE>\n";
     // The page keeps its long-standing markup: the anchor is left open and its
     // name unquoted; links into the page use "#" and the code.
@@ -15,6 +15,9 @@ std::string HelpPageText() {
     page += "</TABLE>\n";
     page += "<TABLE CELLSPACING=10><TR><TD><FONT SIZE=-1>\n";
     page.append(type.help).append("\n");
+    if (type.breaks != Breaks::kUnsaid) {
+      page.append("<BR><B>Breaks:</B> ").append(BreaksDescription(type.breaks)).append("\n");
+    }
     page += "</FONT></TD></TR></TABLE>\n";
   }
   page += "</HTML>\n";

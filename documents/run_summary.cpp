@@ -14,8 +14,10 @@ void CountFindings(const std::vector<Finding>& findings, RunSummary* summary) {
     if (!finding.file.empty()) files.insert({finding.framework, finding.group, finding.file});
     if (finding.accepted) {
       ++summary->accepted;
-    } else {
+    } else if (CountsFor(MessageTypeOf(finding.code).breaks, summary->fail_on)) {
       ++summary->not_accepted;
+    } else {
+      ++summary->not_failing;
     }
   }
   summary->files = static_cast<int>(files.size());
@@ -71,11 +73,21 @@ const char* VerdictName(Verdict verdict) {
   return "error";
 }
 
+int CountBreaking(const RunSummary& summary, Breaks breaks) {
+  int count = 0;
+  for (const MessageType& type : kMessageTypes) {
+    if (type.breaks == breaks || type.breaks == Breaks::kBoth) {
+      count += summary.counts_by_code[static_cast<size_t>(type.code)];
+    }
+  }
+  return count;
+}
+
 std::string SummaryLine(const RunSummary& summary) {
   int total = 0;
   for (int count : summary.counts_by_code) total += count;
   std::string line = "Summary: " + Counted(total, "finding") + " (";
-  for (const MessageType& type : kMessageTypes) {
+  for (const MessageType& type : MessageTypesOf(summary.cxx_rules)) {
     if (type.code != MessageCode::kFHBD) line += ", ";
     line.append(type.id).append(" ");
     line += std::to_string(summary.counts_by_code[static_cast<size_t>(type.code)]);
@@ -91,6 +103,14 @@ std::string SummaryLine(const RunSummary& summary) {
   if (summary.baseline) {
     line += "; baseline: " + std::to_string(summary.accepted) + " accepted, " +
             std::to_string(summary.stale_baseline_entries) + " no longer found";
+  }
+  if (summary.cxx_rules) {
+    line += "; C++ breaks: " + std::to_string(CountBreaking(summary, Breaks::kSource)) +
+            " source, " + std::to_string(CountBreaking(summary, Breaks::kBinary)) + " binary";
+    if (summary.not_failing > 0) {
+      line += " (" + Counted(summary.not_failing, "new finding") + " not failing under -fail-on " +
+              std::string(BreaksName(summary.fail_on)) + ")";
+    }
   }
   return line;
 }

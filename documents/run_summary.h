@@ -31,6 +31,12 @@ struct Absence {
 
 // The counts that the summary line and every export show at their top.
 struct RunSummary {
+  // The C++ rule set ran ("-cxx"): its message types are shown beside the
+  // thirteen.
+  bool cxx_rules = false;
+  // "-fail-on": what a finding of the C++ rule set must break to fail the
+  // check; the others are reported and do not fail it.
+  Breaks fail_on = Breaks::kBoth;
   std::array<int, kMessageTypes.size()> counts_by_code{};
   int files = 0;       // files that hold at least one finding
   int frameworks = 0;  // frameworks that hold at least one finding
@@ -48,7 +54,9 @@ struct RunSummary {
   bool baseline = false;  // a baseline was given
   int accepted = 0;
   int stale_baseline_entries = 0;
-  int not_accepted = 0;
+  int not_accepted = 0;  // findings not accepted that fail the check
+  // Findings not accepted that break only what "-fail-on" leaves out.
+  int not_failing = 0;
   // The check did not pass (what -fail fails on): a finding is not accepted,
   // a reference document or framework without counterpart is not accepted,
   // or nothing was checked.
@@ -75,16 +83,21 @@ struct RunDescription {
   std::string sarif_base;      // the folder that file names are relative to
 };
 
-// Counts `findings` into `summary` (codes, files, frameworks, accepted).
+// Counts `findings` into `summary` (codes, files, frameworks, accepted, and
+// of those not accepted, which fail under `summary->fail_on`).
 void CountFindings(const std::vector<Finding>& findings, RunSummary* summary);
 
 // Sets `summary->failed` from what was counted and accepted.
 void SettleVerdict(RunSummary* summary);
 
+// The findings of the C++ rule set that break `breaks` (kSource or kBinary),
+// those that break both included.
+int CountBreaking(const RunSummary& summary, Breaks breaks);
+
 // The one summary line: counts by code in the table's order, where they sit,
 // the pairs compared and skipped, and, when they apply, the reference
-// documents and frameworks without counterpart and what the baseline
-// accepted.
+// documents and frameworks without counterpart, what the baseline accepted,
+// and what the findings of the C++ rule set break.
 std::string SummaryLine(const RunSummary& summary);
 
 // Why nothing was checked, for a warning: no pair was compared, or no

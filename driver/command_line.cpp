@@ -37,6 +37,10 @@ constexpr std::string_view kMoreUsage =
     "   -markdown-full  : Write every finding to a .md export, past 65 536 characters\n"
     "   -sarif-base DIR : The folder of the repository that file names are relative to,\n"
     "                     for a .sarif export\n"
+    "   -cxx            : Also run the C++ rule set on what zor2describe describes of C++\n"
+    "                     (qualifiers, virtual tables, layouts, enumerations, aliases)\n"
+    "   -fail-on KIND   : With -cxx, which findings fail: those that break source, binary\n"
+    "                     or both (the default)\n"
     "Exit status : 0 done, 1 usage error, 2 an input or output failed,\n"
     "              3 with -fail, the check did not pass\n";
 
@@ -108,6 +112,20 @@ bool TakeValue(const std::string& option, const std::string& value, OptionScan* 
     config->sarif_base = value;
     return true;
   }
+  if (option == "-fail-on") {
+    if (value == "source") {
+      config->fail_on = Breaks::kSource;
+    } else if (value == "binary") {
+      config->fail_on = Breaks::kBinary;
+    } else if (value == "both") {
+      config->fail_on = Breaks::kBoth;
+    } else {
+      WriteLine(stderr,
+                {scan->program, ": -fail-on ", value, ": unknown kind (source, binary or both)"});
+      scan->failed = true;
+    }
+    return true;
+  }
   if (option == "-export") {
     if (!ExportFormatOf(value)) {
       WriteLine(stderr, {scan->program, ": -export ", value,
@@ -147,6 +165,10 @@ std::optional<ExitStatus> ScanOptions(const std::vector<std::string>& items, Opt
     }
     if (item == "-markdown-full") {
       config->markdown_full = true;
+      continue;
+    }
+    if (item == "-cxx") {
+      config->settings.cxx_rules = true;
       continue;
     }
     if (item == "-summary" || item == "-fail") {

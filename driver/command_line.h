@@ -6,6 +6,7 @@
 
 #include "driver/exit_status.h"
 #include "rules/check_settings.h"
+#include "rules/message_types.h"
 
 namespace zor2 {
 
@@ -15,7 +16,8 @@ struct RunConfiguration {
   std::string checked_path;                   // "-c": likewise
   std::string output_path;                    // "-o": the report
   std::optional<std::string> help_page_path;  // "-htm", unless given ""
-  CheckSettings settings;                     // "-L" and "-level"
+  CheckSettings settings;                     // "-L", "-level" and "-cxx"
+  Breaks fail_on = Breaks::kBoth;             // "-fail-on": what the C++ findings that fail break
   bool summary = false;                       // "-summary", also set by "-fail"
   bool fail = false;                          // "-fail": status 3 when the check does not pass
   std::optional<std::string> baseline_path;   // "-baseline"

@@ -49,6 +49,7 @@
 #include "platform/tools/printable_path.h"
 #include "platform/tools/version.h"
 #include "platform/xml/output_element.h"
+#include "rules/cxx_facts.h"
 #include "rules/framework_comparison.h"
 
 namespace zor2 {
@@ -74,11 +75,15 @@ class ComparisonRun {
         report_("XmlDiff"),
         log_(Log::Standard()),
         collecting_(config.summary || config.baseline_path || !config.export_paths.empty()),
-        executor_(Executor::MachineThreads()) {}
+        executor_(Executor::MachineThreads()) {
+    summary_.cxx_rules = config.settings.cxx_rules;
+    summary_.fail_on = config.fail_on;
+  }
 
   ExitStatus Run() {
     ReadBaseline();
     CompareInputs();
+    WarnWithoutCxxFacts();
     FinishSummary();
     WriteOutputs();
     // Freed only now: unmapping large documents while the outputs are written
@@ -189,6 +194,9 @@ class ComparisonRun {
     ReportLoadFault(pair.checked);
     if (pair.reference.document && pair.checked.document) {
       ++summary_.pairs_compared;
+      if (config_.settings.cxx_rules && !reference_cxx_facts_) {
+        reference_cxx_facts_ = DocumentDescribesCxxFacts(pair.reference.document->root());
+      }
       FindingCollector collector(&pair.reference.originals, &pair.checked.originals,
                                  config_.baseline_path.has_value());
       CompareFrameworks(pair.reference.document->root(), pair.checked.document->root(),
@@ -229,6 +237,16 @@ class ComparisonRun {
     } else {
       ReportFailure(path, error.reason);
     }
+  }
+
+  // The C++ rule set compares what the documents describe of C++; a
+  // reference that describes none of it is named once, since its rules then
+  // compare nothing but accesses.
+  void WarnWithoutCxxFacts() {
+    if (!config_.settings.cxx_rules || reference_cxx_facts_ || summary_.pairs_compared == 0) return;
+    log_.Warning() << "WARNING: -cxx: the reference describes no C++ facts (no File has "
+                      "Facts=\"C++\"; zor2describe writes them): only narrowed accesses "
+                      "were checked";
   }
 
   // Only the exports show values, as the documents wrote them.
@@ -323,7 +341,7 @@ class ComparisonRun {
     // whole.
     bool opened = false;
     std::string err;
-    if (WriteFileAtomically(path, HelpPageText(), &opened, &err)) return;
+    if (WriteFileAtomically(path, HelpPageText(config_.settings.cxx_rules), &opened, &err)) return;
     // The page's long-standing line comes first when it cannot even be opened.
     if (!opened) log_.Warning() << "Unable to open file " << path;
     ReportFailure(path, err);
@@ -338,7 +356,8 @@ class ComparisonRun {
   std::optional<Baseline> baseline_;
   RunDescription run_;  // what the exports say was run
   bool incomplete_ = false;
-  LoadedPair last_pair_;  // freed once the outputs are written
+  bool reference_cxx_facts_ = false;  // a compared reference document describes C++ facts
+  LoadedPair last_pair_;              // freed once the outputs are written
   // Last, so that it ends first: its tasks may use the members above.
   Executor executor_;
 };

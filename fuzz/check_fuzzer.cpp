@@ -1,10 +1,10 @@
 // libFuzzer target: one input is a reference document and a checked document
 // separated by the line "=====" (without it, the input is compared with
 // itself). Each input goes through what a run does with a document pair:
-// read, prepare, compare and write the report, once without and once with
-// "-L". Documents that do not read must say why; a report must read back as a
-// well-formed document, and must not change when the documents are prepared
-// in two passes (normalise, then decode) instead of the run's one.
+// read, prepare, compare and write the report, once without options, once
+// with "-L" and once with "-cxx". Documents that do not read must say why; a report must read back
+// as a well-formed document, and must not change when the documents are prepared in two passes
+// (normalise, then decode) instead of the run's one.
 //
 // The progress log goes to /dev/null. The warning log shares standard error
 // with libFuzzer, so long runs pass -close_fd_mask=2 to silence it.
@@ -96,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     reference = input.substr(0, at);
     checked = input.substr(at + kSeparator.size());
   }
-  CheckPair(reference, checked, CheckSettings{false, 99});
-  CheckPair(reference, checked, CheckSettings{true, 20});
+  CheckPair(reference, checked, CheckSettings{false, 99, false});
+  CheckPair(reference, checked, CheckSettings{true, 20, false});
+  CheckPair(reference, checked, CheckSettings{false, 20, true});
   return 0;
 }

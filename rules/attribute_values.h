@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string_view>
 
 namespace zor2 {
@@ -13,6 +14,13 @@ inline std::string_view FirstWord(const char* value) {
   if (value == nullptr) return {};
   std::string_view text(value);
   return text.substr(0, text.find(' '));
+}
+
+// Equality of two optional values: absent equals absent, and an absent value
+// differs from any present one.
+inline bool SameOptionalValue(const char* a, const char* b) {
+  if (a == nullptr || b == nullptr) return a == b;
+  return std::strcmp(a, b) == 0;
 }
 
 // True when `value` is present and its first word is exactly `word`.

@@ -11,6 +11,9 @@ struct CheckSettings {
   // The release the check is made for ("-level M4R20" gives 20); deprecation
   // exemptions are judged against it.
   int current_level = 99;
+  // "-cxx": the C++ rule set runs too, on what both documents describe of
+  // the C++ declarations (zor2describe's "Facts").
+  bool cxx_rules = false;
 };
 
 }  // namespace zor2

@@ -7,6 +7,8 @@
 #include "rules/attribute_values.h"
 #include "rules/child_elements.h"
 #include "rules/class_comparison.h"
+#include "rules/cxx_facts.h"
+#include "rules/cxx_type_rules.h"
 #include "rules/pairing_index.h"
 
 namespace zor2 {
@@ -120,7 +122,12 @@ void CompareInterfaceFiles(const xml::Element& reference, const xml::Element& ch
       const bool exempt = RecentlyDeprecatedFile(*file, settings.current_level);
       check_new_pure_virtual = CheckLevelAndUsage(*file, *counterpart, exempt, report_file, log);
     }
-    CompareClasses(*file, *counterpart, check_new_pure_virtual, settings, report_file, log);
+    // The C++ rules compare what both files describe.
+    const bool cxx_facts =
+        settings.cxx_rules && DescribesCxxFacts(*file) && DescribesCxxFacts(*counterpart);
+    CompareClasses(*file, *counterpart, check_new_pure_virtual, cxx_facts, settings, report_file,
+                   log);
+    if (cxx_facts) CompareCxxTypes(*file, *counterpart, report_file);
   }
 }
 

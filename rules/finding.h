@@ -32,6 +32,10 @@ struct Finding {
   // about, or of the innermost one still there (the class of a deleted
   // method): the "Line" of the checked element; 0 when none says.
   int line = 0;
+  // Below the file or the class, for a finding of the C++ rule set: the
+  // enumeration, alias, variable or macro it is about, the data member or the
+  // enumerator; empty where it does not reach.
+  std::string enumeration{}, alias{}, variable{}, macro{}, data_member{}, enumerator{};
 };
 
 // One step of a report path: `tag`, its "Name" and, for a "Method", its

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "rules/likely_replacements.h"
@@ -102,7 +103,7 @@ void CompareMethodPair(const MethodRecord& m, size_t i, const MethodRecord& n, s
 void CompareMethods(const xml::Element& reference, const xml::Element& checked,
                     const std::vector<MethodRecord>& reference_methods,
                     const std::vector<MethodRecord>& checked_methods, const CheckSettings& settings,
-                    ReportMirror& report, Log& log) {
+                    const CxxClassPair* cxx, ReportMirror& report, Log& log) {
   const char* reference_aut = reference.FindAttribute("Aut");
   const char* checked_aut = checked.FindAttribute("Aut");
   if (StartsWith(reference_aut, 'Y') && StartsWith(checked_aut, 'N')) {
@@ -121,6 +122,8 @@ void CompareMethods(const xml::Element& reference, const xml::Element& checked,
   bool order_reported = false;
   const MethodIndex counterparts(checked_list);
   LikelyReplacements replacements(checked_methods);
+  std::optional<NarrowedAccessFinder> narrowed;
+  if (cxx != nullptr) narrowed.emplace(checked_methods);
   for (size_t i = 0; i < reference_list.size(); ++i) {
     const MethodRecord& m = *reference_list[i];
     if (PassedOverAsDeprecated(m, settings.current_level)) continue;
@@ -128,6 +131,13 @@ void CompareMethods(const xml::Element& reference, const xml::Element& checked,
     ReportMirror report_method(report, "Method");
     MirrorMethod(report_method, m);
     if (j == MethodIndex::npos) {
+      if (cxx != nullptr) {
+        if (const MethodRecord* n = narrowed->Find(m)) {
+          report_method.SetCounterpart(n->element);
+          ReportNarrowedAccess(m, *n, *cxx, report_method);
+          continue;
+        }
+      }
       AddError(report_method, MessageCode::kMHBDM, [&](const FindingCollector& shown) {
         ComparedValues values{shown.AsWritten(m.signature), {}, 0};
         values.checked = replacements.Signatures(m.name, m.signature, shown, &values.more_checked);
@@ -137,6 +147,7 @@ void CompareMethods(const xml::Element& reference, const xml::Element& checked,
     }
     report_method.SetCounterpart(checked_list[j]->element);
     CompareMethodPair(m, i, *checked_list[j], j, automation, order_reported, report_method, log);
+    if (cxx != nullptr) CompareQualifiers(m, *checked_list[j], *cxx, report_method);
   }
 }
 

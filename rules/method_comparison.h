@@ -5,6 +5,7 @@
 #include "platform/tools/log.h"
 #include "platform/xml/document.h"
 #include "rules/check_settings.h"
+#include "rules/cxx_method_rules.h"
 #include "rules/method_records.h"
 #include "rules/report_mirror.h"
 
@@ -18,10 +19,12 @@ namespace zor2 {
 // class) and property modifier (PMHC), then new "@nodoc" (INDM), returned type
 // (MRTHC), argument default values (ADVHC, under an "Arg" element) and
 // automation return value (ARVHC, once per method). `reference_methods` and
-// `checked_methods` are the classes' methods (ReadClassMethods).
+// `checked_methods` are the classes' methods (ReadClassMethods). With `cxx`
+// (the C++ rule set), a method that is there with a narrower access is
+// MAHBN rather than MHBDM, and the qualifiers of paired methods are compared.
 void CompareMethods(const xml::Element& reference, const xml::Element& checked,
                     const std::vector<MethodRecord>& reference_methods,
                     const std::vector<MethodRecord>& checked_methods, const CheckSettings& settings,
-                    ReportMirror& report, Log& log);
+                    const CxxClassPair* cxx, ReportMirror& report, Log& log);
 
 }  // namespace zor2

@@ -8,13 +8,6 @@
 namespace zor2 {
 namespace {
 
-// Equality of two optional texts: absent equals absent, and an absent text
-// differs from any present one.
-bool SameOptionalText(const char* a, const char* b) {
-  if (a == nullptr || b == nullptr) return a == b;
-  return std::strcmp(a, b) == 0;
-}
-
 // Equality of two texts that must both be present.
 bool SamePresentText(const char* a, const char* b) {
   return a != nullptr && b != nullptr && std::strcmp(a, b) == 0;
@@ -76,15 +69,15 @@ MethodRecord ReadMethod(const xml::Element& method) {
 }
 
 bool SameArgType(const ArgumentRecord& a, const ArgumentRecord& b) {
-  return SameOptionalText(a.type, b.type);
+  return SameOptionalValue(a.type, b.type);
 }
 
 bool SameDefaultValue(const ArgumentRecord& a, const ArgumentRecord& b) {
-  return SameOptionalText(a.value, b.value);
+  return SameOptionalValue(a.value, b.value);
 }
 
 bool SameReturnedType(const MethodRecord& m, const MethodRecord& n) {
-  return SameOptionalText(m.returned_type, n.returned_type);
+  return SameOptionalValue(m.returned_type, n.returned_type);
 }
 
 bool SameMethod(const MethodRecord& m, const MethodRecord& n) {

@@ -74,6 +74,12 @@ void ReportMirror::Locate(Finding* finding) const {
     if (tag == "File") finding->file = name;
     if (tag == "Class") finding->class_name = name;
     if (tag == "Arg") finding->argument = name;
+    if (tag == "Enum") finding->enumeration = name;
+    if (tag == "Alias") finding->alias = name;
+    if (tag == "Field") finding->data_member = name;
+    if (tag == "Enumerator") finding->enumerator = name;
+    if (tag == "Variable") finding->variable = name;
+    if (tag == "Macro") finding->macro = name;
     if (tag == "Method") {
       finding->method = name;
       finding->signature = shown->AsWritten(mirror->signature_);
@@ -91,6 +97,7 @@ Finding* AddError(ReportMirror& parent, MessageCode code) {
   error->SetAttribute("ID", type.id);
   error->SetAttribute("FullName", type.full_name);
   error->SetAttribute("Help", type.help);
+  if (type.breaks != Breaks::kUnsaid) error->SetAttribute("Breaks", BreaksName(type.breaks));
   FindingCollector* collector = parent.collector();
   if (collector == nullptr) return nullptr;
   Finding& finding = collector->findings().emplace_back();

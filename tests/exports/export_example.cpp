@@ -201,6 +201,48 @@ Run ManyRun(bool full) {
   return run;
 }
 
+// A run of the C++ rule set that fails only on what breaks source: findings
+// below a class or a file in places of their own, one accepted, two that
+// -fail-on leaves out.
+Run CxxRun() {
+  Run run;
+  run.description = {"example",
+                     "shapes-1.xml",
+                     "shapes-2.xml",
+                     "report.xml",
+                     {"-cxx", "-fail-on", "source"},
+                     {},
+                     false,
+                     {}};
+  Finding qualifiers = At(MessageCode::kMQHC, "Shapes", "shapes/sdk.h", "shapes::Brush",
+                          "int Width() const", "const", "");
+  qualifiers.method = "Width";
+  qualifiers.line = 49;
+  Finding renumbered = At(MessageCode::kEVHC, "Shapes", "shapes/sdk.h", "", "", "2", "1");
+  renumbered.enumeration = "shapes::Units";
+  renumbered.enumerator = "kPoint";
+  Finding moved =
+      At(MessageCode::kDMHM, "Shapes", "shapes/sdk.h", "shapes::Palette", "", "byte 4", "byte 8");
+  moved.data_member = "count";
+  moved.accepted = true;
+  moved.reason = "Palette is new in this release";
+  Finding alias = At(MessageCode::kTAHC, "Shapes", "shapes/sdk.h", "", "", "float", "double");
+  alias.alias = "shapes::Coordinate";
+  Finding macro = At(MessageCode::kCVHC, "Shapes", "shapes/style.h", "", "", "4", "8");
+  macro.macro = "SHAPES_TABS";
+  Finding deleted = At(MessageCode::kMHBDM, "Shapes", "shapes/style.h", "shapes::Style",
+                       "int Weight() const", "int Weight() const", "");
+  deleted.method = "Weight";
+  run.findings = {qualifiers, renumbered, moved, alias, macro, deleted};
+  run.summary.cxx_rules = true;
+  run.summary.fail_on = zor2::Breaks::kSource;
+  run.summary.pairs_compared = 1;
+  run.summary.files_checked = 2;
+  zor2::CountFindings(run.findings, &run.summary);
+  zor2::SettleVerdict(&run.summary);
+  return run;
+}
+
 bool WriteRun(const std::string& directory, const std::string& name, const Run& run) {
   const struct {
     const char* extension;
@@ -239,6 +281,6 @@ int main(int argc, char** argv) {
       WriteRun(directory, "example", ExampleRun()) &&
       WriteRun(directory, "hostile", HostileRun()) && WriteRun(directory, "empty", empty) &&
       WriteRun(directory, "links", LinksRun()) && WriteRun(directory, "many", ManyRun(false)) &&
-      WriteRun(directory, "many-full", ManyRun(true));
+      WriteRun(directory, "many-full", ManyRun(true)) && WriteRun(directory, "cxx", CxxRun());
   return written ? 0 : 2;
 }

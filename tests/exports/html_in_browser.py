@@ -301,6 +301,43 @@ def check_hostile(browser, directory, checks):
                   "PASSED: no finding")
 
 
+def check_cxx(browser, directory, checks):
+    page = browser.open(os.path.join(directory, "cxx.html"))
+    checks.expect("C++ rules: the counts say what each type breaks",
+                  page.eval("""Array.from(document.querySelectorAll('table.counts tbody tr'))
+                      .filter(row => ['MHBDM', 'MQHC', 'EVHC'].includes(row.cells[0].textContent))
+                      .map(row => row.cells[2].textContent)"""),
+                  ["", "both", "binary"])
+    checks.expect("C++ rules: a finding says what it breaks, and when -fail-on leaves it out",
+                  page.eval("""Array.from(document.querySelectorAll('article.finding'))
+                      .map(article => article.dataset.code + ': ' +
+                           Array.from(article.querySelectorAll('.head .breaks, .head .outside'))
+                               .map(span => span.textContent).join(' / '))"""),
+                  ["MQHC: breaks source and binary (clients' builds and running clients)",
+                   "EVHC: breaks binary (running clients) / outside -fail-on source",
+                   "DMHM: breaks binary (running clients)",
+                   "TAHC: breaks source and binary (clients' builds and running clients)",
+                   "CVHC: breaks binary (running clients) / outside -fail-on source",
+                   "MHBDM: "])
+    checks.expect("C++ rules: enumerations, aliases and macros have sections of their own",
+                  page.eval("""Array.from(document.querySelectorAll('section.class h4'))
+                      .map(h4 => h4.textContent)"""),
+                  ["Class shapes::Brush", "Enum shapes::Units", "Class shapes::Palette",
+                   "Alias shapes::Coordinate", "Macro SHAPES_TABS", "Class shapes::Style"])
+    checks.expect("C++ rules: data members and enumerators are named where the finding is",
+                  page.eval("""Array.from(document.querySelectorAll(
+                      'article[data-code=EVHC] .where, article[data-code=DMHM] .where'))
+                      .map(div => div.textContent)"""),
+                  ["Enumerator kPoint", "Data member count"])
+    page.click("input[name=search]")
+    page.type("input[name=search]", "kPoint")
+    checks.expect("C++ rules: the search finds an enumerator", page.visible_findings(), ["EVHC"])
+    checks.expect("C++ rules: the verdict counts only what fails",
+                  page.eval("document.querySelector('header .verdict').textContent"),
+                  "FAILED: 3 new findings (1 accepted by the baseline; 2 new findings outside "
+                  "-fail-on source)")
+
+
 def main():
     args = sys.argv[1:]
     screenshot = None
@@ -320,6 +357,7 @@ def main():
         check_without_scripts(browser, directory, checks)
         page = check_filters(browser, directory, checks)
         check_hostile(browser, directory, checks)
+        check_cxx(browser, directory, checks)
         if screenshot:
             page = browser.open(os.path.join(directory, "example.html"))
             image = page.call("Page.captureScreenshot",

@@ -2,7 +2,8 @@
 """Renders the Markdown exports that export_example wrote as GitHub does
 (cmark-gfm with its table and autolink extensions, raw HTML let through so that
 a value that escaped its escaping would show) and checks what a reader of the
-rendered page gets: the headings and table cells hold the names and values
+rendered page gets, for the runs of the thirteen message types and of the C++
+rule set: the headings and table cells hold the names and values
 exactly as the documents wrote them, no markup and no link comes from them,
 and a page stays under the size of a comment unless asked otherwise.
 
@@ -172,6 +173,26 @@ def main():
     full = render(os.path.join(directory, "many-full.md"))
     expect("many-full: every finding with -markdown-full",
            len([row for row in full.rows if len(row) == 6 and row[0] == "MRTHC"]), 2500)
+
+    cxx = render(os.path.join(directory, "cxx.md"))
+    expect("C++ rules: the verdict counts only what fails", cxx.headings[0],
+           "zor2check: FAILED: 3 new findings (1 accepted by the baseline; 2 new findings "
+           "outside -fail-on source)")
+    counts = {row[0]: row for row in cxx.rows if len(row) == 4}
+    expect("C++ rules: the counts say what each type breaks",
+           [counts["MHBDM"][2], counts["MQHC"][2], counts["EVHC"][2], counts["MHBD"][2]],
+           ["", "both", "binary", "source"])
+    cxx_rows = {row[0]: row for row in cxx.rows if len(row) == 7 and row[0] != "Code"}
+    expect("C++ rules: an enumerator in its enumeration, left out by -fail-on",
+           cxx_rows.get("EVHC")[:6],
+           ["EVHC", "enum shapes::Units", "enumerator kPoint", "2", "1",
+            "new, outside -fail-on source"])
+    expect("C++ rules: a data member in its class", cxx_rows.get("DMHM")[:3],
+           ["DMHM", "shapes::Palette", "data member count"])
+    expect("C++ rules: aliases and macros in the class column",
+           [cxx_rows.get("TAHC")[1], cxx_rows.get("CVHC")[1]],
+           ["alias shapes::Coordinate", "macro SHAPES_TABS"])
+    expect("C++ rules: only the export's own markup", cxx.tags - OWN_TAGS, set())
 
     print(f"{failures} failed" if failures else "all Markdown checks passed")
     return 1 if failures else 0

@@ -1,0 +1,86 @@
+// Header-visible changes, one namespace each (see the case's steps).
+#pragma once
+
+namespace method_removed {
+class C { public:  };
+}  // namespace method_removed
+
+namespace method_const_removed {
+class C { public: int Get(); };
+}  // namespace method_const_removed
+
+namespace method_const_added {
+class C { public: int Get() const; };
+}  // namespace method_const_added
+
+namespace method_volatile_added {
+class C { public: int Get() volatile; };
+}  // namespace method_volatile_added
+
+namespace method_ref_qualifier_added {
+class C { public: int Get() &; };
+}  // namespace method_ref_qualifier_added
+
+namespace method_rvalue_ref_qualifier {
+class C { public: int Get() &&; };
+}  // namespace method_rvalue_ref_qualifier
+
+namespace method_became_non_static {
+class C { public: int Get(); };
+}  // namespace method_became_non_static
+
+namespace method_became_static {
+class C { public: static int Get(); };
+}  // namespace method_became_static
+
+namespace method_became_non_virtual {
+class C { public: C(); virtual ~C(); void Run(); };
+}  // namespace method_became_non_virtual
+
+namespace method_became_virtual {
+class C { public: C(); virtual ~C(); virtual void Run(); };
+}  // namespace method_became_virtual
+
+namespace destructor_no_longer_virtual {
+class C { public: C(); ~C(); };
+}  // namespace destructor_no_longer_virtual
+
+namespace public_became_private {
+class C { void Run(); };
+}  // namespace public_became_private
+
+namespace public_became_protected {
+class C { protected: void Run(); };
+}  // namespace public_became_protected
+
+namespace protected_became_private {
+class C { private: void Run(); };
+}  // namespace protected_became_private
+
+namespace constructor_became_explicit {
+class C { public: explicit C(int); };
+}  // namespace constructor_became_explicit
+
+namespace conversion_became_explicit {
+class C { public: explicit operator bool() const; };
+}  // namespace conversion_became_explicit
+
+namespace constructor_removed {
+class C { public: C(); };
+}  // namespace constructor_removed
+
+namespace default_constructor_lost {
+class C { public: C(int); void Run(); };
+}  // namespace default_constructor_lost
+
+namespace method_deleted {
+class C { public: C(const C&) = delete; };
+}  // namespace method_deleted
+
+namespace method_reordered {
+class C { public: void B(); void A(); };
+}  // namespace method_reordered
+
+namespace method_return_type_changed {
+class C { public: long Get(); };
+}  // namespace method_return_type_changed
