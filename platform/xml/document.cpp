@@ -86,6 +86,64 @@ std::optional<std::string_view> OriginalValues::Find(const char* value) const {
   return std::nullopt;
 }
 
+namespace {
+
+// Whether the name at `p` in a block is a number that the name table gave
+// out or a name written out; `name` is set to it.
+bool ReadValidName(const char* p, std::string_view* name, const char** next) {
+  const unsigned char number = static_cast<unsigned char>(*p);
+  if (number == 0 || number == kBlockEnd) return false;
+  if (number != kInlineName && number > NameTable::kLastNumber) return false;
+  *next = ReadBlockName(p, name);
+  return !name->empty();
+}
+
+}  // namespace
+
+bool Document::Validate(std::string* err) const {
+  const size_t size = elements_.size();
+  if (size == 0) {
+    *err = "no root element";
+    return false;
+  }
+  auto broken = [&](size_t index, const char* what) {
+    *err = "element " + std::to_string(index) + ": " + what;
+    return false;
+  };
+  // The ends (one past the last index) of the subtrees that hold the element
+  // being checked, innermost last; the whole array is the root's.
+  std::vector<size_t> open_ends = {size};
+  std::vector<std::string_view> names;
+  for (size_t i = 0; i < size; ++i) {
+    const Element& element = elements_[i];
+    if (element.block() == nullptr) return broken(i, "no block");
+    std::string_view name;
+    const char* p = nullptr;
+    if (!ReadValidName(element.block(), &name, &p)) return broken(i, "a tag that is no name");
+    names.clear();
+    while (static_cast<unsigned char>(*p) != kBlockEnd) {
+      if (!ReadValidName(p, &name, &p)) return broken(i, "an attribute that is no name");
+      if (std::find(names.begin(), names.end(), name) != names.end()) {
+        return broken(i, "an attribute named twice");
+      }
+      names.push_back(name);
+      p += std::strlen(p) + 1;  // past the value
+    }
+    while (open_ends.back() <= i) open_ends.pop_back();
+    const size_t parent_end = open_ends.back();
+    const size_t distance = element.links_ >> 1;
+    if (i == 0 && distance != 0) return broken(i, "a root with a sibling");
+    const size_t end = distance != 0 ? i + distance : parent_end;
+    if (end > parent_end || (distance != 0 && end == parent_end)) {
+      return broken(i, "a sibling outside its parent");
+    }
+    const bool has_children = (element.links_ & 1) != 0;
+    if (has_children != (end > i + 1)) return broken(i, "children that do not fill its subtree");
+    if (has_children) open_ends.push_back(end);
+  }
+  return true;
+}
+
 // Each block whose values change is written anew: in its own place when it
 // does not grow, else as a new block of the store.
 void Document::RewriteValues(ValueRewrite rewrite, OriginalValues* originals) {

@@ -176,6 +176,13 @@ class Document {
   // ReadDocumentFile.)
   void RewriteValues(ValueRewrite rewrite, OriginalValues* originals = nullptr);
 
+  // Checks what every reader of the document relies on: each element has a
+  // block whose names are numbers of the name table or written out, with no
+  // attribute named twice, and the links between elements make one tree in
+  // document order. False with `err` saying what is broken and where. Debug
+  // builds check every document the reader makes; the fuzzer does too.
+  bool Validate(std::string* err) const;
+
  private:
   friend class Parser;
 

@@ -103,6 +103,25 @@ TEST(DocumentTest, RewrittenValuesEndAtAZeroByte) {
   EXPECT_STREQ(document->root().FindAttribute("b"), "x");
 }
 
+// Deep, wide and mixed trees, before and after their blocks move.
+TEST(DocumentTest, ParsedDocumentsHoldTogether) {
+  std::string deep;
+  for (int i = 0; i < 20000; ++i) deep += "<d a='1'>";
+  for (int i = 0; i < 20000; ++i) deep += "</d>";
+  std::string wide = "<w>";
+  for (int i = 0; i < 20000; ++i) wide += "<e a='long'/>";
+  wide += "</w>";
+  for (const std::string& text :
+       {std::string("<r/>"), std::string("<r><a><b/><c><d/></c></a><e/><f><g/></f></r>"),
+        std::string("<r><a/><b><c/></b></r>"), deep, wide}) {
+    auto document = Parse(text);
+    std::string err;
+    EXPECT_TRUE(document->Validate(&err)) << err << " in " << text.substr(0, 60);
+    document->RewriteValues(Grow);
+    EXPECT_TRUE(document->Validate(&err)) << err << " in " << text.substr(0, 60);
+  }
+}
+
 TEST(DocumentTest, FindAttributesAnswersInAnyOrder) {
   auto document = Parse("<r a='1' b='2' c='3'/>");
   static constexpr std::string_view kNames[] = {"c", "x", "a", "b"};

@@ -12,6 +12,8 @@
 #include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unordered_set>
@@ -270,6 +272,15 @@ class Parser {
   }
   void Finish() {
     if (preparation_.originals != nullptr) preparation_.originals->Seal();
+#ifndef NDEBUG
+    // A broken document would mislead every rule silently: debug builds stop
+    // at once instead.
+    std::string broken;
+    if (!document_.Validate(&broken)) {
+      std::fprintf(stderr, "zor2: the reader built a broken document: %s\n", broken.c_str());
+      std::abort();
+    }
+#endif
   }
 
   bool ParseMarkup(const char* lt);
