@@ -4,6 +4,20 @@
 
 namespace zor2::describe {
 
+const char* MethodKindName(MethodKind kind) {
+  switch (kind) {
+    case MethodKind::kVirtual:
+      return "Virtual";
+    case MethodKind::kPureVirtual:
+      return "PureVirtual";
+    case MethodKind::kStatic:
+      return "Static";
+    case MethodKind::kNonVirtual:
+      break;
+  }
+  return "NonVirtual";
+}
+
 std::string DocumentText(std::string_view text) {
   // Most texts are printable ASCII, which stays as it is.
   bool plain = true;
@@ -53,7 +67,7 @@ void AddMethod(xml::OutputElement* parent, const MethodDescription& method) {
   xml::OutputElement* element = parent->AddChild("Method");
   Set(element, "Name", method.name);
   Set(element, "Access", method.access);
-  Set(element, "Type", method.type);
+  Set(element, "Type", MethodKindName(method.kind));
   SetOptional(element, "Property", method.property);
   SetOptional(element, "ReturnedType", method.returned_type);
   Set(element, "Signature", method.signature);

@@ -27,7 +27,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -369,10 +368,7 @@ ExitStatus RunComparison(const RunConfiguration& config) {
 }
 
 ExitStatus RunProgram(int argc, const char* const* argv) {
-  // A log stream whose reader has gone (a closed pipe) fails its writes
-  // instead of ending the process: the report is still written.
-  std::signal(SIGPIPE, SIG_IGN);
-  RemoveTemporaryFilesOnInterrupt();
+  StartProgram(CheckProgramTexts());
   RunConfiguration config;
   std::optional<ExitStatus> ended = ReadCommandLine(argc, argv, &config);
   return ended ? *ended : RunComparison(config);
