@@ -1,12 +1,14 @@
 #include "documents/export_html.h"
 
 #include <array>
-#include <iterator>
-#include <map>
 #include <string_view>
+#include <unordered_map>
 
+#include "documents/export_escaping.h"
 #include "documents/export_html_assets.h"
-#include "documents/export_text.h"
+#include "documents/finding_place.h"
+#include "documents/output_texts.h"
+#include "documents/run_sentences.h"
 
 namespace zor2 {
 
@@ -86,27 +88,29 @@ void WriteFinding(Page& page, const Finding& finding, size_t index, const RunSum
     page << " <span class=\"breaks\">breaks ";
     page.Text(BreaksDescription(type.breaks)) << "</span>";
     if (!finding.accepted && !FailsCheck(finding, summary)) {
-      page << " <span class=\"state outside\">outside -fail-on ";
+      page << " <span class=\"state outside\">" << texts::kOutsideFailOn;
       page.Text(BreaksName(summary.fail_on)) << "</span>";
     }
   }
   page << "</div>\n";
+  const FindingPlace place(finding);
   const bool in_method = !finding.method.empty() || !finding.signature.empty();
-  const bool in_member = cxx && (!finding.data_member.empty() || !finding.enumerator.empty());
+  const CxxPlace member =
+      finding.data_member.empty() ? CxxPlace::kEnumerator : CxxPlace::kDataMember;
+  const bool in_member = cxx && !place.Name(member).empty();
   if (in_method || in_member || !finding.argument.empty() || finding.line > 0) {
     page << "<div class=\"where\">";
     if (in_method) {
       page << "Method <code>";
-      page.Text(finding.signature.empty() ? finding.method : finding.signature) << "</code>";
+      page.Text(place.Method()) << "</code>";
     }
     if (!finding.argument.empty()) {
       page << " argument <code>";
       page.Text(finding.argument) << "</code>";
     }
     if (in_member) {
-      page << (finding.data_member.empty() ? "Enumerator <code>" : "Data member <code>");
-      page.Text(finding.data_member.empty() ? finding.enumerator : finding.data_member)
-          << "</code>";
+      page << NamesOf(member).title << " <code>";
+      page.Text(place.Name(member)) << "</code>";
     }
     if (finding.line > 0) {
       page << (in_method || in_member || !finding.argument.empty() ? " at <code class=\"line\">"
@@ -123,7 +127,7 @@ void WriteFinding(Page& page, const Finding& finding, size_t index, const RunSum
     page << "</tr></table>\n";
   }
   if (finding.accepted) {
-    page << "<p class=\"reason\">Accepted by the baseline";
+    page << "<p class=\"reason\">" << texts::Capitalized(texts::kAcceptedByTheBaseline);
     if (!finding.reason.empty()) {
       page << ": ";
       page.Text(finding.reason);
@@ -134,21 +138,6 @@ void WriteFinding(Page& page, const Finding& finding, size_t index, const RunSum
        << "</p>\n</article>\n";
 }
 
-// The declaration of a file that a finding sits in, for a section of its own:
-// what it is ("Class", "Enum", "Alias", "Variable", "Macro") and its name;
-// empty for a finding on the file itself.
-std::pair<std::string_view, std::string_view> Declaration(const Finding& finding) {
-  if (!finding.class_name.empty()) return {"Class", finding.class_name};
-  if (IsCxxFinding(finding)) {
-    static constexpr std::string_view kHeadings[] = {"Enum", "Alias", "Variable", "Macro"};
-    const std::array<CxxPlace, 6> places = CxxPlaces(finding);
-    for (size_t i = 0; i < std::size(kHeadings); ++i) {
-      if (!places[i].name->empty()) return {kHeadings[i], *places[i].name};
-    }
-  }
-  return {};
-}
-
 // The findings of one file: those on the file itself first, then one section
 // per declaration in the order of its first finding.
 void WriteFile(Page& page, const FileFindings& file, const Finding* first,
@@ -156,24 +145,25 @@ void WriteFile(Page& page, const FileFindings& file, const Finding* first,
   page << "<section class=\"file\">\n<h3><span class=\"group\">";
   page.Text(file.group) << "</span> ";
   page.Text(file.file) << "</h3>\n";
-  std::vector<std::pair<std::string_view, std::string_view>> declarations;
-  std::map<std::pair<std::string_view, std::string_view>, std::vector<const Finding*>>
-      by_declaration;
+  // The findings of each declaration, in the order of its first finding.
+  std::vector<std::vector<const Finding*>> declarations;
+  std::unordered_map<std::string, size_t> declaration_index;
   for (const Finding* finding : file.findings) {
-    const std::pair<std::string_view, std::string_view> declaration = Declaration(*finding);
-    if (declaration.second.empty()) {
+    const FindingPlace place(*finding);
+    if (place.Declaration().second.empty()) {
       WriteFinding(page, *finding, static_cast<size_t>(finding - first), summary);
       continue;
     }
-    auto [it, added] = by_declaration.try_emplace(declaration);
-    if (added) declarations.push_back(declaration);
-    it->second.push_back(finding);
+    auto [it, added] =
+        declaration_index.try_emplace(place.Key(PlaceDepth::kDeclaration), declarations.size());
+    if (added) declarations.emplace_back();
+    declarations[it->second].push_back(finding);
   }
-  for (const auto& declaration : declarations) {
-    page << "<section class=\"class\">\n<h4><span class=\"muted\">" << declaration.first
-         << "</span> ";
-    page.Text(declaration.second) << "</h4>\n";
-    for (const Finding* finding : by_declaration[declaration]) {
+  for (const std::vector<const Finding*>& declared : declarations) {
+    const auto [title, name] = FindingPlace(*declared.front()).Declaration();
+    page << "<section class=\"class\">\n<h4><span class=\"muted\">" << title << "</span> ";
+    page.Text(name) << "</h4>\n";
+    for (const Finding* finding : declared) {
       WriteFinding(page, *finding, static_cast<size_t>(finding - first), summary);
     }
     page << "</section>\n";
@@ -194,7 +184,7 @@ void WriteRunTable(Page& page, const RunDescription& run) {
     page << "<code>";
     page.Text(option) << "</code> ";
   }
-  page << "</td></tr>\n<tr><th>zor2check</th><td>";
+  page << "</td></tr>\n<tr><th>" << texts::kToolName << "</th><td>";
   page.Text(run.tool_version) << "</td></tr>\n</table>\n";
 }
 
@@ -258,12 +248,12 @@ std::string ExportHtml(const RunDescription& run, const RunSummary& summary,
   out.reserve(16384 + findings.size() * 1536);
   Page page(&out);
   const std::string verdict = VerdictLine(summary);
-  page << kHead << "<title>zor2check: ";
+  page << kHead << "<title>" << texts::kToolName << ": ";
   page.Text(verdict) << "</title>\n<style>\n" << kHtmlStyle << "</style>\n</head>\n";
   // What only the runs of the C++ rule set show: what a finding breaks, and
   // whether "-fail-on" leaves it out.
   if (summary.cxx_rules) page << "<style>\n" << kHtmlCxxStyle << "</style>\n";
-  page << "<body>\n<header>\n<h1>zor2check report</h1>\n";
+  page << "<body>\n<header>\n<h1>" << texts::kToolName << " report</h1>\n";
   page << "<p id=\"verdict\" class=\"verdict " << VerdictName(VerdictOf(summary)) << "\">";
   page.Text(verdict) << "</p>\n<p class=\"scope\">";
   page.Text(ScopeLine(summary)) << "</p>\n";
