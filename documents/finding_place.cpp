@@ -1,5 +1,6 @@
 #include "documents/finding_place.h"
 
+#include <array>
 #include <iterator>
 #include <unordered_map>
 
@@ -66,27 +67,34 @@ std::pair<std::string_view, std::string_view> FindingPlace::Declaration() const 
 }
 
 std::string FindingPlace::Key(PlaceDepth depth) const {
-  std::string key;
-  const auto add = [&key](std::string_view name) {
-    key += name;
-    key += '\0';
-  };
-  add(finding_.framework);
-  if (depth == PlaceDepth::kFramework) return key;
-  add(finding_.group);
-  add(finding_.file);
-  if (depth == PlaceDepth::kFile) return key;
+  // The names first, so that the key is allocated once: findings are grouped
+  // by it in every export.
+  std::array<std::string_view, 12> names;
+  size_t count = 0;
+  names[count++] = finding_.framework;
+  if (depth != PlaceDepth::kFramework) {
+    names[count++] = finding_.group;
+    names[count++] = finding_.file;
+  }
   if (depth == PlaceDepth::kDeclaration) {
     const auto [title, name] = Declaration();
-    add(title);
-    add(name);
-    return key;
+    names[count++] = title;
+    names[count++] = name;
+  } else if (depth == PlaceDepth::kWhole) {
+    names[count++] = finding_.class_name;
+    names[count++] = Method();
+    names[count++] = finding_.argument;
+    if (IsCxxFinding(finding_)) {
+      for (CxxPlace place : kCxxPlaces) names[count++] = Name(place);
+    }
   }
-  add(finding_.class_name);
-  add(Method());
-  add(finding_.argument);
-  if (IsCxxFinding(finding_)) {
-    for (CxxPlace place : kCxxPlaces) add(Name(place));
+  size_t size = count;
+  for (size_t i = 0; i < count; ++i) size += names[i].size();
+  std::string key;
+  key.reserve(size);
+  for (size_t i = 0; i < count; ++i) {
+    key += names[i];
+    key += '\0';
   }
   return key;
 }
