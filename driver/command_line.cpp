@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "documents/exports.h"
 #include "driver/output_clash.h"
+#include "outputs/exports.h"
 #include "platform/tools/log.h"
 #include "platform/tools/program_shell.h"
 #include "rules/attribute_values.h"

@@ -36,13 +36,13 @@
 #include <utility>
 #include <vector>
 
-#include "documents/baseline.h"
-#include "documents/help_page.h"
-#include "documents/output_texts.h"
-#include "documents/run_sentences.h"
-#include "documents/run_summary.h"
 #include "driver/export_writing.h"
 #include "driver/pair_loading.h"
+#include "outputs/baseline.h"
+#include "outputs/help_page.h"
+#include "outputs/output_texts.h"
+#include "outputs/run_sentences.h"
+#include "outputs/run_summary.h"
 #include "platform/tools/executor.h"
 #include "platform/tools/file_output.h"
 #include "platform/tools/log.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <new>
 
-#include "documents/exports.h"
+#include "outputs/exports.h"
 #include "platform/tools/file_output.h"
 
 namespace zor2 {

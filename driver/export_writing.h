@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/run_summary.h"
+#include "outputs/run_summary.h"
 #include "platform/tools/executor.h"
 #include "rules/finding.h"
 

@@ -6,7 +6,7 @@
 #include <new>
 #include <optional>
 
-#include "documents/value_preparation.h"
+#include "driver/value_preparation.h"
 #include "platform/tools/paths.h"
 #include "platform/xml/reader.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/type_name_normalization.h"
+#include "driver/type_name_normalization.h"
 #include "platform/tools/executor.h"
 #include "platform/xml/document.h"
 #include "platform/xml/read_error.h"

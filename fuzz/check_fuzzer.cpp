@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "documents/type_name_normalization.h"
-#include "documents/value_preparation.h"
 #include "driver/pair_loading.h"
+#include "driver/type_name_normalization.h"
+#include "driver/value_preparation.h"
 #include "platform/tools/log.h"
 #include "platform/tools/xml_escaping.h"
 #include "platform/xml/output_element.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "documents/export_html.h"
-#include "documents/export_json.h"
-#include "documents/export_markdown.h"
-#include "documents/export_sarif.h"
-#include "documents/run_summary.h"
+#include "outputs/export_html.h"
+#include "outputs/export_json.h"
+#include "outputs/export_markdown.h"
+#include "outputs/export_sarif.h"
+#include "outputs/run_summary.h"
 #include "platform/tools/file_output.h"
 
 namespace {

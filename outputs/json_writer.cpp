@@ -1,6 +1,6 @@
-#include "documents/json_writer.h"
+#include "outputs/json_writer.h"
 
-#include "documents/export_escaping.h"
+#include "outputs/export_escaping.h"
 
 namespace zor2 {
 

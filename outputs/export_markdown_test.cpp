@@ -1,4 +1,4 @@
-#include "documents/export_markdown.h"
+#include "outputs/export_markdown.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "documents/run_summary.h"
+#include "outputs/run_summary.h"
 
 // The sentences that say how a run went: the summary line of the log, and the
 // verdict, scope and notes on top of every export.

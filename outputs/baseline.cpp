@@ -1,4 +1,4 @@
-#include "documents/baseline.h"
+#include "outputs/baseline.h"
 
 #include <cstring>
 #include <memory>

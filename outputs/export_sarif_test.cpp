@@ -1,4 +1,4 @@
-#include "documents/export_sarif.h"
+#include "outputs/export_sarif.h"
 
 #include <gtest/gtest.h>
 

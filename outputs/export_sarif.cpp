@@ -1,4 +1,4 @@
-#include "documents/export_sarif.h"
+#include "outputs/export_sarif.h"
 
 #include <cctype>
 #include <cstdint>
@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "documents/export_escaping.h"
-#include "documents/export_json.h"
-#include "documents/finding_place.h"
-#include "documents/json_writer.h"
-#include "documents/output_texts.h"
+#include "outputs/export_escaping.h"
+#include "outputs/export_json.h"
+#include "outputs/finding_place.h"
+#include "outputs/json_writer.h"
+#include "outputs/output_texts.h"
 
 namespace zor2 {
 

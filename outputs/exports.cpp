@@ -1,9 +1,9 @@
-#include "documents/exports.h"
+#include "outputs/exports.h"
 
-#include "documents/export_html.h"
-#include "documents/export_json.h"
-#include "documents/export_markdown.h"
-#include "documents/export_sarif.h"
+#include "outputs/export_html.h"
+#include "outputs/export_json.h"
+#include "outputs/export_markdown.h"
+#include "outputs/export_sarif.h"
 
 namespace zor2 {
 

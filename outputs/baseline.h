@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "documents/run_summary.h"
+#include "outputs/run_summary.h"
 #include "platform/xml/read_error.h"
 #include "rules/finding.h"
 

@@ -1,4 +1,4 @@
-#include "documents/help_page.h"
+#include "outputs/help_page.h"
 
 #include "rules/message_types.h"
 

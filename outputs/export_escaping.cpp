@@ -1,4 +1,4 @@
-#include "documents/export_escaping.h"
+#include "outputs/export_escaping.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "documents/finding_place.h"
+#include "outputs/finding_place.h"
 
 #include <array>
 #include <iterator>

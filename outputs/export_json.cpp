@@ -1,10 +1,10 @@
-#include "documents/export_json.h"
+#include "outputs/export_json.h"
 
 #include <utility>
 
-#include "documents/finding_place.h"
-#include "documents/json_writer.h"
-#include "documents/output_texts.h"
+#include "outputs/finding_place.h"
+#include "outputs/json_writer.h"
+#include "outputs/output_texts.h"
 
 namespace zor2 {
 

@@ -1,13 +1,13 @@
-#include "documents/export_markdown.h"
+#include "outputs/export_markdown.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "documents/export_escaping.h"
-#include "documents/exports.h"
-#include "documents/finding_place.h"
-#include "documents/output_texts.h"
-#include "documents/run_sentences.h"
+#include "outputs/export_escaping.h"
+#include "outputs/exports.h"
+#include "outputs/finding_place.h"
+#include "outputs/output_texts.h"
+#include "outputs/run_sentences.h"
 
 namespace zor2 {
 

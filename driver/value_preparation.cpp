@@ -1,4 +1,4 @@
-#include "documents/value_preparation.h"
+#include "driver/value_preparation.h"
 
 #include <algorithm>
 #include <array>

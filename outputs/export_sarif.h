@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/run_summary.h"
+#include "outputs/run_summary.h"
 
 namespace zor2 {
 

@@ -1,4 +1,4 @@
-#include "documents/run_summary.h"
+#include "outputs/run_summary.h"
 
 #include <cctype>
 #include <iterator>
@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "documents/output_texts.h"
+#include "outputs/output_texts.h"
 
 namespace zor2 {
 

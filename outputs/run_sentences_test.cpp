@@ -1,4 +1,4 @@
-#include "documents/run_sentences.h"
+#include "outputs/run_sentences.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "documents/export_html.h"
+#include "outputs/export_html.h"
 
 #include <array>
 #include <string_view>
 #include <unordered_map>
 
-#include "documents/export_escaping.h"
-#include "documents/export_html_assets.h"
-#include "documents/finding_place.h"
-#include "documents/output_texts.h"
-#include "documents/run_sentences.h"
+#include "outputs/export_escaping.h"
+#include "outputs/export_html_assets.h"
+#include "outputs/finding_place.h"
+#include "outputs/output_texts.h"
+#include "outputs/run_sentences.h"
 
 namespace zor2 {
 

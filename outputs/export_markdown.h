@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "documents/run_summary.h"
+#include "outputs/run_summary.h"
 
 namespace zor2 {
 

@@ -1,11 +1,11 @@
-#include "documents/value_preparation.h"
+#include "driver/value_preparation.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "documents/type_name_normalization.h"
+#include "driver/type_name_normalization.h"
 #include "platform/tools/xml_escaping.h"
 #include "tests/test_util.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "documents/json_writer.h"
-#include "documents/run_summary.h"
+#include "outputs/json_writer.h"
+#include "outputs/run_summary.h"
 
 namespace zor2 {
 

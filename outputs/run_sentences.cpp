@@ -1,6 +1,6 @@
-#include "documents/run_sentences.h"
+#include "outputs/run_sentences.h"
 
-#include "documents/output_texts.h"
+#include "outputs/output_texts.h"
 
 namespace zor2 {
 

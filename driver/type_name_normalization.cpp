@@ -1,4 +1,4 @@
-#include "documents/type_name_normalization.h"
+#include "driver/type_name_normalization.h"
 
 #include <array>
 #include <iterator>
