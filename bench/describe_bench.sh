@@ -24,7 +24,7 @@ status=0
 
 log() { echo "describe-bench: $*" >&2; }
 
-bash scripts/setup.sh
+bash scripts/setup.sh --bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j 2 --target zor2describe zor2check >/dev/null
 describe=$build/zor2describe

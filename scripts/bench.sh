@@ -30,19 +30,11 @@ log() { echo "bench: $*" >&2; }
 
 # --- Setup and build -------------------------------------------------------------------------
 
-bash scripts/setup.sh
-missing=()
-for p in libpugixml-dev time; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    log "missing packages: ${missing[*]}; run this script as root to install them"
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+bash scripts/setup.sh --bench
+# GNU time, for the peak memory; the shell's own time keyword measures none.
+if ! gnu_time=$(type -P time); then
+  log "GNU time is missing (Debian package time)"
+  exit 1
 fi
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZOR2_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
@@ -100,7 +92,7 @@ measure() {
   log "running zor2check${floor:+ and the yardstick in turn} on $name, $runs times"
   for ((i = 0; i < runs; i++)); do
     start=$(date +%s%N)
-    if ! /usr/bin/time -f %M -o "$dir/time.txt" "$zor2check" -r "$ref" -c "$chk" \
+    if ! "$gnu_time" -f %M -o "$dir/time.txt" "$zor2check" -r "$ref" -c "$chk" \
       -o "$dir/report.xml" -L -level M4R20 >"$dir/stdout.txt" 2>"$dir/stderr.txt"; then
       log "zor2check failed on $name (see $dir/stderr.txt)"
       status=1

@@ -8,6 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh --package
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+# A new build/ is made without the tests (and GoogleTest); one that scripts/test.sh made keeps them.
+testing=()
+[ -f build/CMakeCache.txt ] || testing=(-DBUILD_TESTING=OFF)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${testing[@]}" >/dev/null
 cmake --build build -j "$(nproc)"
 (cd build && cpack -G DEB)

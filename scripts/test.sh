@@ -23,10 +23,10 @@ fi
 bash scripts/setup.sh --test
 
 build_dir=build
-cmake_args=(-DCMAKE_BUILD_TYPE=Release)
+cmake_args=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   build_dir=build-asan
-  cmake_args=(-DCMAKE_BUILD_TYPE=Debug -DZOR2_SANITIZE=ON)
+  cmake_args=(-DCMAKE_BUILD_TYPE=Debug -DZOR2_SANITIZE=ON -DBUILD_TESTING=ON)
 fi
 
 cmake -S . -B "$build_dir" "${cmake_args[@]}" "${werror[@]}" >/dev/null

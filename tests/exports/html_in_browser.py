@@ -10,8 +10,9 @@ Usage: html_in_browser.py EXPORTS_DIR [--screenshot PNG]
 
 Chromium is driven over its DevTools protocol on a pipe (--remote-debugging-pipe),
 so nothing but Python's standard library and the Debian package chromium is
-needed. With --screenshot, also writes a picture of the example page (the one
-in docs/export-example.png).
+needed: the program that the environment variable CHROMIUM names, else chromium
+or chromium-browser, found on PATH. With --screenshot, also writes a picture of
+the example page (the one in docs/export-example.png).
 """
 import base64
 import json
@@ -23,14 +24,14 @@ import sys
 import tempfile
 import time
 
-CHROMIUM = "/usr/bin/chromium"
+BROWSER_NAMES = ("chromium", "chromium-browser")
 TIMEOUT = 60  # seconds for any one answer of the browser
 
 
 class Browser:
     """A headless Chromium and the pipe to its DevTools protocol."""
 
-    def __init__(self):
+    def __init__(self, program):
         self.profile = tempfile.mkdtemp(prefix="zor2-chromium-")
         commands_read, self.commands = os.pipe()
         self.replies, replies_write = os.pipe()
@@ -41,7 +42,7 @@ class Browser:
         move_fds = ('exec 10<&"$0" 11>&"$1"; exec 3<&10 4>&11 10<&- 11>&-; '
                     'shift; exec "$@"')
         self.process = subprocess.Popen(
-            ["/bin/bash", "-c", move_fds, str(commands_read), str(replies_write), CHROMIUM,
+            ["bash", "-c", move_fds, str(commands_read), str(replies_write), program,
              "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
              "--disable-extensions", "--user-data-dir=" + self.profile,
@@ -338,6 +339,18 @@ def check_cxx(browser, directory, checks):
                   "-fail-on source)")
 
 
+def find_browser():
+    """The path of the browser to run, or None."""
+    named = os.environ.get("CHROMIUM")
+    if named:
+        return shutil.which(named)
+    for name in BROWSER_NAMES:
+        path = shutil.which(name)
+        if path:
+            return path
+    return None
+
+
 def main():
     args = sys.argv[1:]
     screenshot = None
@@ -347,12 +360,13 @@ def main():
         del args[index:index + 2]
     if len(args) != 1:
         sys.exit(__doc__)
-    if not os.access(CHROMIUM, os.X_OK):
-        sys.exit(f"html_in_browser: {CHROMIUM} is missing; scripts/setup.sh installs it "
-                 "(Debian package chromium)")
+    program = find_browser()
+    if program is None:
+        sys.exit("html_in_browser: Chromium is missing; scripts/setup.sh installs it "
+                 "(Debian package chromium), or name it in the environment variable CHROMIUM")
     directory = args[0]
     checks = Checks()
-    browser = Browser()
+    browser = Browser(program)
     try:
         check_without_scripts(browser, directory, checks)
         page = check_filters(browser, directory, checks)
