@@ -1,9 +1,9 @@
 #include "rules/report_mirror.h"
 
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zor2 {
@@ -16,9 +16,8 @@ void ReportMirror::CopyAttribute(const char* name, const char* value) {
     element_->SetAttribute(name, value);
     return;
   }
-  // Every mirror of the walk sets a known, small number of attributes.
-  if (pending_count_ == kMaxPendingAttributes) std::abort();
-  pending_[pending_count_++] = {name, value};
+  pending_.append(name).push_back('\0');
+  pending_.append(value).push_back('\0');
 }
 
 // The chain of pending ancestors is as long as the walk is deep (six levels
@@ -31,10 +30,13 @@ xml::OutputElement* ReportMirror::Element() {
   } else {
     element_ = parent_->Element()->AddChild(tag_);
   }
-  for (size_t i = 0; i < pending_count_; ++i) {
-    element_->SetAttribute(pending_[i].name, pending_[i].value);
+  for (const char* at = pending_.c_str(); at != pending_.c_str() + pending_.size();) {
+    const std::string_view name = at;
+    const std::string_view value = at + name.size() + 1;
+    element_->SetAttribute(name, value);
+    at = value.data() + value.size() + 1;
   }
-  pending_count_ = 0;
+  pending_.clear();
   return element_;
 }
 

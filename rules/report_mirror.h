@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -36,11 +35,11 @@ class ReportMirror {
   ReportMirror(const ReportMirror&) = delete;
   ReportMirror& operator=(const ReportMirror&) = delete;
 
-  // Gives the element attribute `name` with a copy of `value`; does nothing
-  // when `value` is null, so an absent attribute stays absent.
-  // REQUIRES: until the element is created both strings stay valid (document
-  // values and literals do); a pending element takes at most four attributes
-  // (a "File" has the most).
+  // Gives the element attribute `name` with a copy of `value`, kept until the
+  // element exists if it does not yet; does nothing when `value` is null, so
+  // an absent attribute stays absent. A "Name" or "Signature" value is also
+  // what findings under this mirror are placed by: it must outlive the mirror
+  // (document values do) so that findings can show it as the document wrote it.
   void CopyAttribute(const char* name, const char* value);
 
   // The report element, created now with its pending ancestors if it does
@@ -59,12 +58,6 @@ class ReportMirror {
   void Locate(Finding* finding) const;
 
  private:
-  struct Attribute {
-    const char* name;
-    const char* value;
-  };
-  static constexpr size_t kMaxPendingAttributes = 4;
-
   ReportMirror* parent_ = nullptr;
   std::unique_ptr<xml::OutputElement>* holder_ = nullptr;
   FindingCollector* collector_ = nullptr;
@@ -73,8 +66,9 @@ class ReportMirror {
   const char* signature_ = nullptr;  // its "Signature", for findings
   const xml::Element* counterpart_ = nullptr;
   xml::OutputElement* element_ = nullptr;
-  std::array<Attribute, kMaxPendingAttributes> pending_{};
-  size_t pending_count_ = 0;
+  // The attributes given before the element exists, copied, in order: each
+  // as its name and its value, each ended by a zero.
+  std::string pending_;
 };
 
 // What a rule compared for a finding, as the documents wrote it.

@@ -57,5 +57,25 @@ TEST(ReportMirrorTest, CreatesOnlyTheChainsToFindingsInWalkOrder) {
                 "</XmlDiff>");
 }
 
+// A pending element keeps copies of any number of attributes: values made
+// for it may be gone by the time a finding creates it.
+TEST(ReportMirrorTest, PendingElementKeepsCopiesOfEveryAttribute) {
+  xml::OutputElement root("XmlDiff");
+  ReportMirror report_root(&root);
+  ReportMirror file(report_root, "File");
+  file.CopyAttribute("Name", "a.h");
+  for (int i = 1; i <= 6; ++i) {
+    const std::string value = "value " + std::to_string(i) + std::string(40, 'x');
+    file.CopyAttribute(("A" + std::to_string(i)).c_str(), value.c_str());
+  }
+  AddError(file, MessageCode::kFHBD);
+  std::string expected = "<XmlDiff><File Name=\"a.h\"";
+  for (int i = 1; i <= 6; ++i) {
+    expected +=
+        " A" + std::to_string(i) + "=\"value " + std::to_string(i) + std::string(40, 'x') + "\"";
+  }
+  EXPECT_EQ(testing::Shape(root).substr(0, expected.size()), expected);
+}
+
 }  // namespace
 }  // namespace zor2
