@@ -201,9 +201,9 @@ void CompareFields(const xml::Element& reference, const xml::Element& checked, b
 
 }  // namespace
 
-void CompareCxxClasses(const xml::Element& reference, const xml::Element& checked,
-                       const std::vector<MethodRecord>& reference_methods,
-                       const std::vector<MethodRecord>& checked_methods, ReportMirror& report) {
+void CompareCxxClasses(const ClassPair& classes, ReportMirror& report) {
+  const xml::Element& reference = classes.reference;
+  const xml::Element& checked = classes.checked;
   const char* reference_traits = reference.FindAttribute("Traits");
   const char* checked_traits = checked.FindAttribute("Traits");
   if (reference_traits == nullptr || checked_traits == nullptr) return;
@@ -214,8 +214,8 @@ void CompareCxxClasses(const xml::Element& reference, const xml::Element& checke
       return ComparedValues{shown.AsWritten(reference_traits), shown.AsWritten(checked_traits)};
     });
   }
-  CompareVirtualTables(reference_methods, checked_methods, derivable, report);
-  if (derivable) ReportNewPureVirtuals(reference_methods, checked_methods, report);
+  CompareVirtualTables(classes.reference_methods, classes.checked_methods, derivable, report);
+  if (derivable) ReportNewPureVirtuals(classes.reference_methods, classes.checked_methods, report);
   const bool layout = (traits & (kTraitCreatable | kTraitDerivable)) != 0;
   if (layout) {
     CompareSizes(reference, checked, report);

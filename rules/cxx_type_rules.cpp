@@ -54,8 +54,9 @@ void CompareConstantValues(const xml::Element& reference, const xml::Element& ch
   CompareAttribute(reference, checked, "Value", true, MessageCode::kCVHC, report);
 }
 
-void CompareCxxTypes(const xml::Element& reference, const xml::Element& checked,
-                     ReportMirror& report) {
+void CompareCxxTypes(const ElementPair& files, ReportMirror& report) {
+  const xml::Element& reference = files.reference;
+  const xml::Element& checked = files.checked;
   CompareByName(
       reference, checked, "Enum", MessageCode::kTHBD, false, report,
       [](const xml::Element& described, const xml::Element& counterpart,

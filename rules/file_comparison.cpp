@@ -1,12 +1,10 @@
-#include "rules/file_comparison.h"
-
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include "rules/attribute_values.h"
 #include "rules/child_elements.h"
-#include "rules/class_comparison.h"
+#include "rules/comparison_walk.h"
 #include "rules/cxx_facts.h"
 #include "rules/cxx_type_rules.h"
 #include "rules/pairing_index.h"
@@ -64,10 +62,12 @@ bool SameLevel(const char* reference, const char* checked) {
   return checked != nullptr && reference != nullptr && std::strcmp(reference, checked) == 0;
 }
 
-// Applies the level and usage rules to a flagged file pair and answers whether
-// its classes must be checked for new pure virtual methods.
-bool CheckLevelAndUsage(const xml::Element& reference, const xml::Element& checked, bool exempt,
-                        ReportMirror& report_file, Log& log) {
+}  // namespace
+
+bool ComparisonWalk::CheckLevelAndUsage(const ElementPair& files, bool exempt,
+                                        ReportMirror& report_file) {
+  const xml::Element& reference = files.reference;
+  const xml::Element& checked = files.checked;
   const char* reference_level = reference.FindAttribute("@ZOR2Level");
   const char* checked_level = checked.FindAttribute("@ZOR2Level");
   if (!SameLevel(reference_level, checked_level) && !exempt) {
@@ -80,8 +80,8 @@ bool CheckLevelAndUsage(const xml::Element& reference, const xml::Element& check
   const std::string_view reference_usage = FirstWord(reference_usage_value);
   const std::string_view checked_usage = FirstWord(checked_usage_value);
   if (reference_usage.empty()) {
-    log.Warning() << " Warning : File " << reference.FindAttribute("Name")
-                  << " is L1 and has no ZOR2Usage ";
+    log_.Warning() << " Warning : File " << reference.FindAttribute("Name")
+                   << " is L1 and has no ZOR2Usage ";
   } else if (!AllowedUsageChange(reference_usage, checked_usage) && !exempt) {
     AddError(report_file, MessageCode::kUHC, [&](const FindingCollector& shown) {
       return ComparedValues{shown.AsWritten(reference_usage_value),
@@ -93,41 +93,37 @@ bool CheckLevelAndUsage(const xml::Element& reference, const xml::Element& check
   return checked_usage == "U2" || checked_usage == "U5";
 }
 
-}  // namespace
-
-void CompareInterfaceFiles(const xml::Element& reference, const xml::Element& checked,
-                           const char* group, const CheckSettings& settings, ReportMirror& report,
-                           Log& log) {
+void ComparisonWalk::CompareInterfaceFiles(const ElementPair& frameworks, const char* group,
+                                           ReportMirror& report) {
   ReportMirror report_group(report, "Interfaces");
   report_group.CopyAttribute("Name", group);
 
-  const NameIndex checked_files(GroupFiles(checked, group, nullptr));
-  const char* required = settings.only_flagged_files ? "@ZOR2Level" : "Aut";
-  for (const xml::Element* file : GroupFiles(reference, group, required)) {
-    if (!PassesFileFilter(*file, settings)) continue;
-    if (FindingCollector* collector = report.collector()) collector->CountCheckedFiles(1);
+  const NameIndex checked_files(GroupFiles(frameworks.checked, group, nullptr));
+  const char* required = settings_.only_flagged_files ? "@ZOR2Level" : "Aut";
+  for (const xml::Element* file : GroupFiles(frameworks.reference, group, required)) {
+    if (!PassesFileFilter(*file, settings_)) continue;
+    if (collector_ != nullptr) collector_->CountCheckedFiles(1);
     ReportMirror report_file(report_group, "File");
-    MirrorFile(report_file, *file, settings);
+    MirrorFile(report_file, *file, settings_);
 
     const xml::Element* counterpart = checked_files.Find(file->FindAttribute("Name"));
     if (counterpart == nullptr) {
-      if (!RecentlyDeprecatedFile(*file, settings.current_level)) {
+      if (!RecentlyDeprecatedFile(*file, settings_.current_level)) {
         AddError(report_file, MessageCode::kFHBD);
       }
       continue;
     }
     report_file.SetCounterpart(counterpart);
-    bool check_new_pure_virtual = false;
-    if (settings.only_flagged_files) {
-      const bool exempt = RecentlyDeprecatedFile(*file, settings.current_level);
-      check_new_pure_virtual = CheckLevelAndUsage(*file, *counterpart, exempt, report_file, log);
+    FilePair files{*file, *counterpart};
+    if (settings_.only_flagged_files) {
+      const bool exempt = RecentlyDeprecatedFile(*file, settings_.current_level);
+      files.check_new_pure_virtual = CheckLevelAndUsage({*file, *counterpart}, exempt, report_file);
     }
     // The C++ rules compare what both files describe.
-    const bool cxx_facts =
-        settings.cxx_rules && DescribesCxxFacts(*file) && DescribesCxxFacts(*counterpart);
-    CompareClasses(*file, *counterpart, check_new_pure_virtual, cxx_facts, settings, report_file,
-                   log);
-    if (cxx_facts) CompareCxxTypes(*file, *counterpart, report_file);
+    files.cxx_facts =
+        settings_.cxx_rules && DescribesCxxFacts(*file) && DescribesCxxFacts(*counterpart);
+    CompareClasses(files, report_file);
+    if (files.cxx_facts) CompareCxxTypes({*file, *counterpart}, report_file);
   }
 }
 

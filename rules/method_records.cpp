@@ -14,7 +14,7 @@ bool SamePresentText(const char* a, const char* b) {
 }
 
 bool IsArg(const xml::Element& element) {
-  return std::strcmp(element.tag(), "Arg") == 0;
+  return TextIs(element.tag(), "Arg");
 }
 
 ArgumentRecord ReadArgument(const xml::Element& arg) {

@@ -6,18 +6,35 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/attribute_values.h"
+
 namespace zor2 {
 
-void ReportMirror::CopyAttribute(const char* name, const char* value) {
+void ReportMirror::CopyAttribute(Name name, const char* value) {
   if (value == nullptr) return;
-  if (std::strcmp(name, "Name") == 0) name_ = value;
-  if (std::strcmp(name, "Signature") == 0) signature_ = value;
+  const char* text = name.text();
+  if (TextIs(text, "Name")) name_ = value;
+  if (TextIs(text, "Signature")) signature_ = value;
   if (element_ != nullptr) {
-    element_->SetAttribute(name, value);
+    element_->SetAttribute(text, value);
     return;
   }
-  pending_.append(name).push_back('\0');
-  pending_.append(value).push_back('\0');
+  std::string& pending = *pending_text_;
+  if (pending_end_ != pending.size()) {
+    // Another mirror's run is on top: this run moves on top of it.
+    const size_t begin = pending.size();
+    pending.append(pending, pending_begin_, pending_end_ - pending_begin_);
+    pending_begin_ = begin;
+  }
+  pending.append(reinterpret_cast<const char*>(&text), sizeof text);
+  pending.append(value, std::strlen(value) + 1);
+  pending_end_ = pending.size();
+}
+
+void ReportMirror::ReleasePending() {
+  if (pending_begin_ == pending_end_) return;
+  if (pending_end_ == pending_text_->size()) pending_text_->resize(pending_begin_);
+  pending_begin_ = pending_end_ = 0;
 }
 
 // The chain of pending ancestors is as long as the walk is deep (six levels
@@ -30,13 +47,16 @@ xml::OutputElement* ReportMirror::Element() {
   } else {
     element_ = parent_->Element()->AddChild(tag_);
   }
-  for (const char* at = pending_.c_str(); at != pending_.c_str() + pending_.size();) {
-    const std::string_view name = at;
-    const std::string_view value = at + name.size() + 1;
+  const std::string& pending = *pending_text_;
+  for (size_t at = pending_begin_; at < pending_end_;) {
+    const char* name;
+    std::memcpy(&name, pending.data() + at, sizeof name);
+    const std::string_view value = pending.data() + at + sizeof name;
     element_->SetAttribute(name, value);
-    at = value.data() + value.size() + 1;
+    at += sizeof name + value.size() + 1;
   }
-  pending_.clear();
+  // The run is given up when the mirror goes, so that runs go in the order
+  // they came.
   return element_;
 }
 
