@@ -48,6 +48,7 @@
 #include "platform/tools/paths.h"
 #include "platform/tools/printable_path.h"
 #include "platform/tools/version.h"
+#include "platform/xml/interface_names.h"
 #include "platform/xml/output_element.h"
 #include "rules/comparison_walk.h"
 #include "rules/cxx_facts.h"
@@ -275,7 +276,7 @@ class ComparisonRun {
           baseline_->Accept("Document", &document);
         }
         for (Absence& framework : summary_.missing_frameworks) {
-          baseline_->Accept("Framework", &framework);
+          baseline_->Accept(xml::tag::kFramework, &framework);
         }
         const std::vector<std::string> stale = baseline_->StaleEntries();
         for (const std::string& entry : stale) {

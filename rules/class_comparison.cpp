@@ -1,3 +1,4 @@
+#include "platform/xml/interface_names.h"
 #include "rules/child_elements.h"
 #include "rules/comparison_walk.h"
 #include "rules/cxx_class_rules.h"
@@ -16,7 +17,7 @@ CxxClassPair ReadCxxClassPair(const xml::Element& reference, bool facts) {
   CxxClassPair cxx;
   cxx.facts = facts;
   if (facts) {
-    if (const char* traits = reference.FindAttribute("Traits")) {
+    if (const char* traits = reference.FindAttribute(xml::attribute::kTraits)) {
       cxx.reference_traits = TraitBits(traits);
     }
   }
@@ -27,16 +28,16 @@ CxxClassPair ReadCxxClassPair(const xml::Element& reference, bool facts) {
 
 void ComparisonWalk::CompareClasses(const FilePair& files, ReportMirror& report) {
   const std::vector<const xml::Element*> reference_classes =
-      ChildElements(files.reference, "Class");
+      ChildElements(files.reference, xml::tag::kClass);
   if (reference_classes.empty()) return;
 
   const bool cxx_facts = files.cxx_facts;
-  const NameIndex checked_classes(ChildElements(files.checked, "Class"));
+  const NameIndex checked_classes(ChildElements(files.checked, xml::tag::kClass));
   OpaqueClasses opaque(files.checked);
   for (const xml::Element* cls : reference_classes) {
-    const char* name = cls->FindAttribute("Name");
-    ReportMirror report_class(report, "Class");
-    report_class.CopyAttribute("Name", name);
+    const char* name = cls->FindAttribute(xml::attribute::kName);
+    ReportMirror report_class(report, xml::tag::kClass);
+    report_class.CopyAttribute(xml::attribute::kName, name);
 
     // A deprecated class is no exception: deleting it is reported as well.
     const xml::Element* counterpart = checked_classes.Find(name);

@@ -1,5 +1,6 @@
 #include "rules/cxx_method_rules.h"
 
+#include "platform/xml/interface_names.h"
 #include "rules/cxx_facts.h"
 
 namespace zor2 {
@@ -13,8 +14,8 @@ constexpr char kAnyAccess[] = "*";
 void CompareQualifiers(const MethodRecord& reference_method, const MethodRecord& checked_method,
                        const CxxClassPair& pair, ReportMirror& report_method) {
   if (!pair.facts) return;
-  const char* reference = reference_method.element->FindAttribute("Qualifiers");
-  const char* checked = checked_method.element->FindAttribute("Qualifiers");
+  const char* reference = reference_method.element->FindAttribute(xml::attribute::kQualifiers);
+  const char* checked = checked_method.element->FindAttribute(xml::attribute::kQualifiers);
   if (reference == nullptr || checked == nullptr) return;
   const unsigned a = QualifierBits(reference);
   const unsigned b = QualifierBits(checked);

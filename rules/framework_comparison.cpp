@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/xml/interface_names.h"
 #include "rules/child_elements.h"
 #include "rules/comparison_walk.h"
 #include "rules/pairing_index.h"
@@ -59,9 +60,9 @@ void CommitDone(std::vector<FrameworkPair>& pairs, size_t& committed, xml::Outpu
 
 void ComparisonWalk::CompareFramework(const ElementPair& frameworks,
                                       std::unique_ptr<xml::OutputElement>* holder) {
-  const char* name = frameworks.reference.FindAttribute("Name");
-  ReportMirror report_framework(holder, "Framework", collector_);
-  report_framework.CopyAttribute("Name", name);
+  const char* name = frameworks.reference.FindAttribute(xml::attribute::kName);
+  ReportMirror report_framework(holder, xml::tag::kFramework, collector_);
+  report_framework.CopyAttribute(xml::attribute::kName, name);
   log_.Progress() << "Checking : " << name;
   CompareInterfaceFiles(frameworks, "Public", report_framework);
   CompareInterfaceFiles(frameworks, "Protected", report_framework);
@@ -69,11 +70,11 @@ void ComparisonWalk::CompareFramework(const ElementPair& frameworks,
 
 void ComparisonWalk::CompareFrameworks(const xml::Element& reference, const xml::Element& checked,
                                        xml::OutputElement& report, Executor* executor) {
-  const NameIndex checked_frameworks(ChildElements(checked, "Framework"));
+  const NameIndex checked_frameworks(ChildElements(checked, xml::tag::kFramework));
   std::vector<const xml::Element*> references;
   std::vector<const xml::Element*> counterparts;
-  for (const xml::Element* framework : ChildElements(reference, "Framework")) {
-    const char* name = framework->FindAttribute("Name");
+  for (const xml::Element* framework : ChildElements(reference, xml::tag::kFramework)) {
+    const char* name = framework->FindAttribute(xml::attribute::kName);
     const xml::Element* counterpart = checked_frameworks.Find(name);
     if (counterpart == nullptr) {
       if (collector_ != nullptr) collector_->NoteMissingFramework(name);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/xml/interface_names.h"
 #include "rules/comparison_walk.h"
 #include "rules/likely_replacements.h"
 #include "rules/method_lists.h"
@@ -62,8 +63,9 @@ void CompareMethodPair(const MethodPair& methods, bool automation, bool& order_r
     }
     if (PropertyModifierChanged(reference.property, checked.property)) {
       AddError(report_method, MessageCode::kPMHC, [&](const FindingCollector& shown) {
-        return ComparedValues{shown.AsWritten(reference.element->FindAttribute("Property")),
-                              shown.AsWritten(checked.element->FindAttribute("Property"))};
+        return ComparedValues{
+            shown.AsWritten(reference.element->FindAttribute(xml::attribute::kProperty)),
+            shown.AsWritten(checked.element->FindAttribute(xml::attribute::kProperty))};
       });
     }
   }
@@ -90,9 +92,9 @@ void CompareArguments(const MethodRecord& reference, const MethodRecord& checked
     const ArgumentRecord& checked_arg = checked.args[position];
     if (!SameDefaultValue(reference_arg, checked_arg)) {
       const std::string name = ArgumentName(position);
-      ReportMirror report_arg(report_method, "Arg");
-      report_arg.CopyAttribute("Name", name.c_str());
-      report_arg.CopyAttribute("Type", reference_arg.type);
+      ReportMirror report_arg(report_method, xml::tag::kArg);
+      report_arg.CopyAttribute(xml::attribute::kName, name.c_str());
+      report_arg.CopyAttribute(xml::attribute::kType, reference_arg.type);
       AddError(report_arg, MessageCode::kADVHC, [&](const FindingCollector& shown) {
         return ComparedValues{shown.AsWritten(reference_arg.value),
                               shown.AsWritten(checked_arg.value)};
@@ -113,8 +115,8 @@ void CompareArguments(const MethodRecord& reference, const MethodRecord& checked
 }  // namespace
 
 void ComparisonWalk::CompareMethods(const ClassPair& classes, ReportMirror& report) {
-  const char* reference_aut = classes.reference.FindAttribute("Aut");
-  const char* checked_aut = classes.checked.FindAttribute("Aut");
+  const char* reference_aut = classes.reference.FindAttribute(xml::attribute::kAut);
+  const char* checked_aut = classes.checked.FindAttribute(xml::attribute::kAut);
   if (StartsWith(reference_aut, 'Y') && StartsWith(checked_aut, 'N')) {
     AddError(report, MessageCode::kCINMA, [&](const FindingCollector& shown) {
       return ComparedValues{shown.AsWritten(reference_aut), shown.AsWritten(checked_aut)};
@@ -137,7 +139,7 @@ void ComparisonWalk::CompareMethods(const ClassPair& classes, ReportMirror& repo
     const MethodRecord& method = *reference_list[position];
     if (PassedOverAsDeprecated(method, settings_.current_level)) continue;
     const size_t counterpart_position = counterparts.Find(method);
-    ReportMirror report_method(report, "Method");
+    ReportMirror report_method(report, xml::tag::kMethod);
     MirrorMethod(report_method, method);
     if (counterpart_position == MethodIndex::npos) {
       if (narrowed) {

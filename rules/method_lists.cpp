@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/xml/interface_names.h"
 #include "rules/attribute_values.h"
 
 namespace zor2 {
@@ -25,7 +26,7 @@ bool IsPureVirtual(const char* type) {
 std::vector<MethodRecord> ReadClassMethods(const xml::Element& cls) {
   std::vector<MethodRecord> methods;
   for (const xml::Element* child = cls.first_child(); child; child = child->next_sibling()) {
-    if (!TextIs(child->tag(), "Method")) continue;
+    if (!TextIs(child->tag(), xml::tag::kMethod)) continue;
     methods.push_back(ReadMethodAttributes(*child));
     // Only the methods that a list keeps are compared by their arguments.
     MethodRecord& method = methods.back();

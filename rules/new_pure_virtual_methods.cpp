@@ -1,3 +1,4 @@
+#include "platform/xml/interface_names.h"
 #include "rules/comparison_walk.h"
 #include "rules/method_lists.h"
 #include "rules/pairing_index.h"
@@ -14,7 +15,7 @@ void ComparisonWalk::CheckNewPureVirtualMethods(const ClassPair& classes, Report
   const MethodIndex declared(reference_list);
   for (const MethodRecord* method : checked_list) {
     if (declared.Contains(*method)) continue;
-    ReportMirror report_method(report, "Method");
+    ReportMirror report_method(report, xml::tag::kMethod);
     MirrorMethod(report_method, *method);
     report_method.SetCounterpart(method->element);
     AddError(report_method, MessageCode::kNPVM);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/xml/interface_names.h"
 #include "rules/attribute_values.h"
 
 namespace zor2 {
@@ -13,8 +14,8 @@ namespace zor2 {
 void ReportMirror::CopyAttribute(Name name, const char* value) {
   if (value == nullptr) return;
   const char* text = name.text();
-  if (TextIs(text, "Name")) name_ = value;
-  if (TextIs(text, "Signature")) signature_ = value;
+  if (TextIs(text, xml::attribute::kName)) name_ = value;
+  if (TextIs(text, xml::attribute::kSignature)) signature_ = value;
   if (element_ != nullptr) {
     element_->SetAttribute(text, value);
     return;
@@ -86,23 +87,23 @@ void ReportMirror::Locate(Finding* finding) const {
   std::vector<std::string> steps;  // from this mirror up
   for (const ReportMirror* mirror = this; mirror != nullptr; mirror = mirror->parent_) {
     if (finding->line == 0 && mirror->counterpart_ != nullptr) {
-      finding->line = LineNumber(mirror->counterpart_->FindAttribute("Line"));
+      finding->line = LineNumber(mirror->counterpart_->FindAttribute(xml::attribute::kLine));
     }
     if (mirror->tag_ == nullptr) continue;  // the report root
     const std::string_view tag = mirror->tag_;
     std::string name = shown->AsWritten(mirror->name_);
-    if (tag == "Framework") finding->framework = name;
-    if (tag == "Interfaces") finding->group = name;
-    if (tag == "File") finding->file = name;
-    if (tag == "Class") finding->class_name = name;
-    if (tag == "Arg") finding->argument = name;
-    if (tag == "Enum") finding->enumeration = name;
-    if (tag == "Alias") finding->alias = name;
-    if (tag == "Field") finding->data_member = name;
-    if (tag == "Enumerator") finding->enumerator = name;
-    if (tag == "Variable") finding->variable = name;
-    if (tag == "Macro") finding->macro = name;
-    if (tag == "Method") {
+    if (tag == xml::tag::kFramework) finding->framework = name;
+    if (tag == xml::tag::kInterfaces) finding->group = name;
+    if (tag == xml::tag::kFile) finding->file = name;
+    if (tag == xml::tag::kClass) finding->class_name = name;
+    if (tag == xml::tag::kArg) finding->argument = name;
+    if (tag == xml::tag::kEnum) finding->enumeration = name;
+    if (tag == xml::tag::kAlias) finding->alias = name;
+    if (tag == xml::tag::kField) finding->data_member = name;
+    if (tag == xml::tag::kEnumerator) finding->enumerator = name;
+    if (tag == xml::tag::kVariable) finding->variable = name;
+    if (tag == xml::tag::kMacro) finding->macro = name;
+    if (tag == xml::tag::kMethod) {
       finding->method = name;
       finding->signature = shown->AsWritten(mirror->signature_);
     }
@@ -130,8 +131,8 @@ Finding* AddError(ReportMirror& parent, MessageCode code) {
 }
 
 void MirrorMethod(ReportMirror& report_method, const MethodRecord& method) {
-  report_method.CopyAttribute("Name", method.name);
-  report_method.CopyAttribute("Signature", method.signature);
+  report_method.CopyAttribute(xml::attribute::kName, method.name);
+  report_method.CopyAttribute(xml::attribute::kSignature, method.signature);
 }
 
 }  // namespace zor2
