@@ -337,7 +337,7 @@ MethodDescription ImplicitMember(std::string name, std::string signature) {
   MethodDescription method;
   method.name = std::move(name);
   method.access = "Public";
-  method.type = "NonVirtual";
+  method.kind = MethodKind::kNonVirtual;
   method.signature = std::move(signature);
   method.implicit = true;
   method.qualifiers = "";
@@ -374,7 +374,7 @@ void ClassFacts::AddImplicitMembers(CXCursor definition, const TemplateParameter
   if (!declared.destructor) {
     MethodDescription destructor = ImplicitMember("~" + name, "~" + name + "()");
     if (InheritsVirtual(definition, true)) {
-      destructor.type = "Virtual";
+      destructor.kind = MethodKind::kVirtual;
       destructor.signature = "virtual " + destructor.signature;
       // Virtual only because a base's destructor is: it overrides that one.
       destructor.qualifiers = "virtual override";

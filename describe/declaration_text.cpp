@@ -203,10 +203,10 @@ std::string Qualifiers(CXCursor function, const std::vector<CXCursor>& children,
     if (!words.empty()) words += ' ';
     words += word;
   };
-  const bool is_virtual = method.type == "Virtual" || method.type == "PureVirtual";
-  add(method.type == "Static", "static");
+  const bool is_virtual = IsVirtual(method.kind);
+  add(method.kind == MethodKind::kStatic, "static");
   add(is_virtual, "virtual");
-  add(method.type == "PureVirtual", "pure");
+  add(method.kind == MethodKind::kPureVirtual, "pure");
   add(is_virtual && Overrides(function), "override");
   bool final = false;
   for (CXCursor child : children)
@@ -245,8 +245,8 @@ std::string Signature(CXTranslationUnit unit, CXCursor function,
                       const std::vector<CXCursor>& children, const MethodDescription& method,
                       const TemplateParameters& parameters, SourceTexts& texts) {
   std::string signature = TemplateHead(unit, function, children);
-  if (method.type == "Static") signature += "static ";
-  if (method.type == "Virtual" || method.type == "PureVirtual") signature += "virtual ";
+  if (method.kind == MethodKind::kStatic) signature += "static ";
+  if (IsVirtual(method.kind)) signature += "virtual ";
   const bool conversion = clang_getCursorKind(function) == CXCursor_ConversionFunction ||
                           clang_getTemplateCursorKind(function) == CXCursor_ConversionFunction;
   if (method.returned_type && !conversion) {
@@ -264,7 +264,7 @@ std::string Signature(CXTranslationUnit unit, CXCursor function,
   if (clang_isFunctionTypeVariadic(type) != 0) signature += first ? "..." : ", ...";
   signature += ")";
   signature += TrailingQualifiers(function, texts);
-  if (method.type == "PureVirtual") signature += " = 0";
+  if (method.kind == MethodKind::kPureVirtual) signature += " = 0";
   return parameters.Written(signature);
 }
 

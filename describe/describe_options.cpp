@@ -1,15 +1,12 @@
 #include "describe/describe_options.h"
 
-#include <cstring>
 #include <string_view>
 
-#include "platform/tools/argument_file.h"
-#include "platform/tools/printable_path.h"
-#include "platform/tools/version.h"
-
 namespace zor2::describe {
+namespace {
 
-const char kDescribeUsage[] =
+// The usage text, whose last line the log ends.
+constexpr std::string_view kUsage =
     "Usage : zor2describe -framework NAME -public DIR [options] -o OUTPUT.xml\n"
     "        zor2describe = ARGUMENT-FILE\n"
     "Options :\n"
@@ -26,13 +23,10 @@ const char kDescribeUsage[] =
     "                         the header declares a class clients can derive from\n"
     "                         and override, else U1)\n"
     "   -o FILE             : Output file\n"
-    "   -h                  : This text\n";
-
-namespace {
+    "   -h                  : This text";
 
 // Takes `value` for `option` when it is an option that wants a value.
-bool TakeValue(std::string_view option, const std::string& value, DescribeOptions* options,
-               std::vector<std::string_view>* given) {
+bool TakeValue(std::string_view option, const std::string& value, DescribeOptions* options) {
   if (option == "-framework") {
     options->framework = value;
   } else if (option == "-public") {
@@ -58,7 +52,6 @@ bool TakeValue(std::string_view option, const std::string& value, DescribeOption
   } else {
     return false;
   }
-  given->push_back(option);
   return true;
 }
 
@@ -78,6 +71,11 @@ bool IsUsage(std::string_view usage) {
 
 }  // namespace
 
+const ProgramTexts& DescribeProgramTexts() {
+  static const ProgramTexts texts{"zor2describe", kUsage, kUsage, true, true};
+  return texts;
+}
+
 bool IsKnownStandard(std::string_view standard) {
   static constexpr std::string_view kVersions[] = {"98", "03", "0x", "11", "1y", "14",
                                                    "1z", "17", "2a", "20", "2b"};
@@ -90,75 +88,29 @@ bool IsKnownStandard(std::string_view standard) {
   return false;
 }
 
-std::optional<DescribeStatus> ReadDescribeCommandLine(int argc, const char* const* argv,
-                                                      DescribeOptions* options, std::ostream& out,
-                                                      std::ostream& err) {
-  const std::string program =
-      PrintablePath(argc > 0 && argv[0] != nullptr ? argv[0] : "zor2describe");
-  std::vector<std::string> items;
-  if (argc == 3 && std::strcmp(argv[1], "=") == 0) {
-    std::string reason;
-    if (!ReadArgumentFile(argv[2], &items, &reason)) {
-      err << program << ": unable to read file " << PrintablePath(argv[2]) << ": " << reason
-          << '\n';
-      return DescribeStatus::kUsageError;
-    }
+std::optional<ExitStatus> ReadDescribeCommandLine(int argc, const char* const* argv,
+                                                  DescribeOptions* options) {
+  CommandLineScan scan(DescribeProgramTexts(), argc, argv);
+  if (!scan.ReadItems()) return ExitStatus::kUsageError;
+  if (std::optional<ExitStatus> help =
+          scan.Scan([](const std::string&) { return false; },
+                    [options](const std::string& option, const std::string& value) {
+                      return TakeValue(option, value, options);
+                    })) {
+    return help;
   }
-  // An argument file without any item counts as no argument file.
-  if (items.empty()) items.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
-
-  bool failed = false;
-  std::vector<std::string_view> given;
-  for (size_t i = 0; i < items.size(); ++i) {
-    const std::string& item = items[i];
-    // A stray word makes the rest of the line meaningless: stop at once.
-    if (item.empty() || item[0] != '-') {
-      err << program << ": unexpected token [" << PrintablePath(item) << "]\n";
-      failed = true;
-      break;
-    }
-    if (item == "-h" || item == "--help") {
-      out << kDescribeUsage;
-      return DescribeStatus::kDone;
-    }
-    if (item == "--version") {
-      out << "zor2describe " << kVersion << '\n';
-      return DescribeStatus::kDone;
-    }
-    if (i + 1 < items.size() && TakeValue(item, items[i + 1], options, &given)) {
-      ++i;
-      continue;
-    }
-    err << program << ": Unknown option or missing arguments " << PrintablePath(item) << '\n';
-    failed = true;
-  }
-  for (std::string_view required : {"-framework", "-public", "-o"}) {
-    bool found = false;
-    for (std::string_view option : given) found = found || option == required;
-    if (found) continue;
-    err << program << ": Option " << required << " missing\n";
-    failed = true;
-  }
+  scan.Require({"-framework", "-public", "-o"});
   if (options->standard && !IsKnownStandard(*options->standard)) {
-    err << program << ": -std wants a C++ standard such as c++17, not "
-        << PrintablePath(*options->standard) << '\n';
-    failed = true;
+    scan.Fail({"-std wants a C++ standard such as c++17, not ", scan.Shown(*options->standard)});
   }
   if (options->default_level && !IsLevel(*options->default_level)) {
-    err << program << ": -default-level wants L and digits such as L1, not "
-        << PrintablePath(*options->default_level) << '\n';
-    failed = true;
+    scan.Fail({"-default-level wants L and digits such as L1, not ",
+               scan.Shown(*options->default_level)});
   }
   if (options->default_usage && !IsUsage(*options->default_usage)) {
-    err << program << ": -default-usage wants one of U1 to U5, not "
-        << PrintablePath(*options->default_usage) << '\n';
-    failed = true;
+    scan.Fail({"-default-usage wants one of U1 to U5, not ", scan.Shown(*options->default_usage)});
   }
-  if (failed) {
-    err << kDescribeUsage;
-    return DescribeStatus::kUsageError;
-  }
-  return std::nullopt;
+  return scan.Finish();
 }
 
 }  // namespace zor2::describe

@@ -1,20 +1,14 @@
 #pragma once
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace zor2::describe {
+#include "platform/tools/exit_status.h"
+#include "platform/tools/program_shell.h"
 
-// The exit statuses of zor2describe, as zor2check's.
-enum class DescribeStatus : int {
-  kDone = 0,        // every header described, or "-h", "--help", "--version"
-  kUsageError = 1,  // nothing was done
-  kIncomplete = 2,  // a header did not compile, a directory could not be read, or the
-                    // document could not be written
-};
+namespace zor2::describe {
 
 // What a run is asked to describe, as read from the command line.
 struct DescribeOptions {
@@ -31,8 +25,9 @@ struct DescribeOptions {
   std::string output;
 };
 
-// The usage text, ended by a line end.
-extern const char kDescribeUsage[];
+// zor2describe's name and usage text (which "-h" shows too) for the program
+// shell.
+const ProgramTexts& DescribeProgramTexts();
 
 // Whether clang knows `standard` as a C++ language standard ("c++17", "gnu++20").
 bool IsKnownStandard(std::string_view standard);
@@ -41,10 +36,9 @@ bool IsKnownStandard(std::string_view standard);
 // of the argument file named by the two arguments "=" and a path. Fills
 // `options` and returns nothing when the run may go on; otherwise returns the
 // status to end with, having written the usage errors and the usage text to
-// `err` (or, for "-h" and "--help", the usage text to `out`; for "--version",
-// the program's name and release).
-std::optional<DescribeStatus> ReadDescribeCommandLine(int argc, const char* const* argv,
-                                                      DescribeOptions* options, std::ostream& out,
-                                                      std::ostream& err);
+// standard error (or, for "-h" and "--help", the usage text to standard
+// output; for "--version", the program's name and release).
+std::optional<ExitStatus> ReadDescribeCommandLine(int argc, const char* const* argv,
+                                                  DescribeOptions* options);
 
 }  // namespace zor2::describe

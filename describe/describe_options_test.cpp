@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 
 #include "platform/tools/version.h"
 #include "tests/test_util.h"
@@ -11,7 +11,7 @@ namespace zor2::describe {
 namespace {
 
 struct Outcome {
-  std::optional<DescribeStatus> status;
+  std::optional<ExitStatus> status;
   DescribeOptions options;
   std::string out;
   std::string err;
@@ -20,13 +20,18 @@ struct Outcome {
 Outcome Read(std::vector<const char*> arguments) {
   arguments.insert(arguments.begin(), "zor2describe");
   Outcome outcome;
-  std::ostringstream out;
-  std::ostringstream err;
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   outcome.status = ReadDescribeCommandLine(static_cast<int>(arguments.size()), arguments.data(),
-                                           &outcome.options, out, err);
-  outcome.out = out.str();
-  outcome.err = err.str();
+                                           &outcome.options);
+  outcome.out = ::testing::internal::GetCapturedStdout();
+  outcome.err = ::testing::internal::GetCapturedStderr();
   return outcome;
+}
+
+// The usage text as written, ended.
+std::string Usage() {
+  return std::string(DescribeProgramTexts().usage) + "\n";
 }
 
 TEST(ReadDescribeCommandLine, FillsEveryOptionInAnyOrder) {
@@ -78,8 +83,8 @@ TEST(ReadDescribeCommandLine, DefaultsWhenOnlyTheRequiredOptionsAreGiven) {
 
 TEST(ReadDescribeCommandLine, HelpWinsUnlessTakenAsAValue) {
   const Outcome help = Read({"-x", "-h", "-public"});
-  EXPECT_EQ(help.status, DescribeStatus::kDone);
-  EXPECT_EQ(help.out, kDescribeUsage);
+  EXPECT_EQ(help.status, ExitStatus::kDone);
+  EXPECT_EQ(help.out, Usage());
   EXPECT_EQ(help.err, "zor2describe: Unknown option or missing arguments -x\n");
 
   const Outcome value = Read({"-framework", "-h", "-public", "p", "-o", "o.xml"});
@@ -89,17 +94,17 @@ TEST(ReadDescribeCommandLine, HelpWinsUnlessTakenAsAValue) {
 
 TEST(ReadDescribeCommandLine, LongFormsForHelpAndVersion) {
   const Outcome help = Read({"--help"});
-  EXPECT_EQ(help.status, DescribeStatus::kDone);
-  EXPECT_EQ(help.out, kDescribeUsage);
+  EXPECT_EQ(help.status, ExitStatus::kDone);
+  EXPECT_EQ(help.out, Usage());
 
   const Outcome version = Read({"-o", "o.xml", "--version", "-public"});
-  EXPECT_EQ(version.status, DescribeStatus::kDone);
+  EXPECT_EQ(version.status, ExitStatus::kDone);
   EXPECT_EQ(version.out, std::string("zor2describe ") + kVersion + "\n");
   EXPECT_EQ(version.err, "");
 
   // Only the long forms: a near miss is an unknown option.
   const Outcome near_miss = Read({"-version"});
-  EXPECT_EQ(near_miss.status, DescribeStatus::kUsageError);
+  EXPECT_EQ(near_miss.status, ExitStatus::kUsageError);
 }
 
 class ArgumentFileTest : public testing::TempDirTest {};
@@ -116,7 +121,7 @@ TEST_F(ArgumentFileTest, ItemsComeFromTheFile) {
 TEST_F(ArgumentFileTest, UnreadableFileIsAUsageErrorWithoutTheUsageText) {
   const std::string path = Path("missing");
   const Outcome outcome = Read({"=", path.c_str()});
-  EXPECT_EQ(outcome.status, DescribeStatus::kUsageError);
+  EXPECT_EQ(outcome.status, ExitStatus::kUsageError);
   EXPECT_EQ(outcome.err,
             "zor2describe: unable to read file " + path + ": No such file or directory\n");
 }

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -16,8 +15,8 @@
 #include "describe/header_listing.h"
 #include "describe/interface_document.h"
 #include "platform/tools/background.h"
-#include "platform/tools/file_output.h"
-#include "platform/tools/printable_path.h"
+#include "platform/tools/log.h"
+#include "platform/tools/program_shell.h"
 
 namespace zor2::describe {
 namespace {
@@ -73,51 +72,14 @@ bool ComposeArguments(const DescribeOptions& options, std::vector<std::string>* 
   return true;
 }
 
-}  // namespace
-
-DescribeStatus RunDescribe(int argc, const char* const* argv, std::ostream& out,
-                           std::ostream& err) {
-  std::signal(SIGPIPE, SIG_IGN);
-  NameTemporaryFilesAfter("zor2describe");
-  RemoveTemporaryFilesOnInterrupt();
-  DescribeOptions options;
-  if (std::optional<DescribeStatus> status =
-          ReadDescribeCommandLine(argc, argv, &options, out, err)) {
-    return *status;
-  }
-  const std::string program = "zor2describe";
-  bool complete = true;
-
-  std::vector<GroupInput> inputs = {{"Public", options.public_dir, {}}};
-  if (options.protected_dir) inputs.push_back({"Protected", *options.protected_dir, {}});
-  for (GroupInput& input : inputs) {
-    std::string reason;
-    if (!ListHeaders(input.dir, &input.headers, &reason)) {
-      err << program << ": cannot list the " << input.name << " headers: " << PrintablePath(reason)
-          << '\n';
-      complete = false;
-    }
-  }
-  if (std::optional<std::string> clash = OutputClash(options.output, inputs)) {
-    err << program << ": the output " << PrintablePath(options.output) << " (-o) would replace the "
-        << PrintablePath(*clash) << '\n'
-        << kDescribeUsage;
-    return DescribeStatus::kUsageError;
-  }
-
-  CompileSettings settings;
-  settings.roots.push_back(options.public_dir);
-  if (options.protected_dir) settings.roots.push_back(*options.protected_dir);
-  settings.walk = {options.default_level, options.default_usage};
-  std::string reason;
-  if (!ComposeArguments(options, &settings.arguments, &reason)) {
-    err << "ERROR: " << PrintablePath(reason) << '\n';
-    return DescribeStatus::kIncomplete;
-  }
-
+// Describes each group, the first on this thread and the others side by
+// side with it, on up to as many threads each as the machine has cores,
+// counting the work on a progress line that is ended when all is done.
+std::vector<GroupOutcome> DescribeGroups(const std::vector<GroupInput>& inputs,
+                                         const CompileSettings& settings,
+                                         std::string_view program) {
   const unsigned threads = MachineThreads();
-  ProgressLine progress(program, ::isatty(STDERR_FILENO) != 0);
-  // The groups are compiled side by side.
+  ProgressLine progress(std::string(program), ::isatty(STDERR_FILENO) != 0);
   std::vector<GroupOutcome> outcomes(inputs.size());
   std::vector<std::future<void>> helpers;
   for (size_t g = 1; g < inputs.size(); ++g) {
@@ -126,29 +88,73 @@ DescribeStatus RunDescribe(int argc, const char* const* argv, std::ostream& out,
   }
   outcomes[0] = DescribeGroup(inputs[0], settings, threads, &progress);
   for (std::future<void>& helper : helpers) helper.get();
+  return outcomes;
+}
+
+}  // namespace
+
+ExitStatus RunDescribe(int argc, const char* const* argv) {
+  const ProgramTexts& texts = DescribeProgramTexts();
+  StartProgram(texts);
+  DescribeOptions options;
+  if (std::optional<ExitStatus> status = ReadDescribeCommandLine(argc, argv, &options)) {
+    return *status;
+  }
+  Log& log = Log::Standard();
+  bool complete = true;
+
+  std::vector<GroupInput> inputs = {{"Public", options.public_dir, {}}};
+  if (options.protected_dir) inputs.push_back({"Protected", *options.protected_dir, {}});
+  for (GroupInput& input : inputs) {
+    std::string reason;
+    if (!ListHeaders(input.dir, &input.headers, &reason)) {
+      log.Warning() << "zor2describe: cannot list the " << input.name << " headers: " << reason;
+      complete = false;
+    }
+  }
+  if (std::optional<std::string> clash = OutputClash(options.output, inputs)) {
+    log.Warning() << "zor2describe: the output " << options.output << " (-o) would replace the "
+                  << *clash;
+    log.Warning() << OwnText{texts.usage};
+    return ExitStatus::kUsageError;
+  }
+
+  CompileSettings settings;
+  settings.roots.push_back(options.public_dir);
+  if (options.protected_dir) settings.roots.push_back(*options.protected_dir);
+  settings.walk = {options.default_level, options.default_usage};
+  std::string reason;
+  if (!ComposeArguments(options, &settings.arguments, &reason)) {
+    log.Warning() << "ERROR: " << reason;
+    return ExitStatus::kIncomplete;
+  }
+
+  // The groups are compiled side by side; the progress line is ended before
+  // the messages are written, so that none is written into it.
+  std::vector<GroupOutcome> outcomes = DescribeGroups(inputs, settings, texts.name);
 
   FrameworkDescription framework{options.framework, {}};
   for (GroupOutcome& outcome : outcomes) {
-    for (const std::string& warning : outcome.warnings) err << PrintablePath(warning) << '\n';
+    for (const std::string& warning : outcome.warnings) log.Warning() << warning;
     for (const std::string& stand_in : outcome.stand_ins) {
-      err << program << ": " << PrintablePath(stand_in) << ": the " << outcome.group.name
-          << " headers must be read from their own directory\n";
+      log.Warning() << "zor2describe: " << stand_in << ": the " << outcome.group.name
+                    << " headers must be read from their own directory";
       complete = false;
     }
     for (const HeaderFailure& failure : outcome.failures) {
-      for (const std::string& line : failure.diagnostics) err << PrintablePath(line) << '\n';
-      err << program << ": " << outcome.group.name << " header " << PrintablePath(failure.header)
-          << " does not compile: left out of the document\n";
+      for (const std::string& line : failure.diagnostics) log.Warning() << line;
+      log.Warning() << "zor2describe: " << outcome.group.name << " header " << failure.header
+                    << " does not compile: left out of the document";
       complete = false;
     }
     framework.groups.push_back(std::move(outcome.group));
   }
 
   if (!xml::WriteDocument(*BuildDocument(framework), options.output, &reason)) {
-    err << "ERROR: " << PrintablePath(options.output) << ": " << reason << '\n';
-    return DescribeStatus::kIncomplete;
+    log.Warning() << "ERROR: " << options.output << ": " << reason;
+    return ExitStatus::kIncomplete;
   }
-  return complete ? DescribeStatus::kDone : DescribeStatus::kIncomplete;
+  return complete ? ExitStatus::kDone : ExitStatus::kIncomplete;
 }
 
 }  // namespace zor2::describe

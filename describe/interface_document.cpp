@@ -5,6 +5,20 @@
 
 namespace zor2::describe {
 
+const char* MethodKindName(MethodKind kind) {
+  switch (kind) {
+    case MethodKind::kVirtual:
+      return "Virtual";
+    case MethodKind::kPureVirtual:
+      return "PureVirtual";
+    case MethodKind::kStatic:
+      return "Static";
+    case MethodKind::kNonVirtual:
+      break;
+  }
+  return "NonVirtual";
+}
+
 std::string DocumentText(std::string_view text) {
   // Most texts are printable ASCII, which stays as it is.
   bool plain = true;
@@ -54,7 +68,7 @@ void AddMethod(xml::OutputElement* parent, const MethodDescription& method) {
   xml::OutputElement* element = parent->AddChild(xml::tag::kMethod);
   Set(element, xml::attribute::kName, method.name);
   Set(element, xml::attribute::kAccess, method.access);
-  Set(element, xml::attribute::kType, method.type);
+  Set(element, xml::attribute::kType, MethodKindName(method.kind));
   SetOptional(element, xml::attribute::kProperty, method.property);
   SetOptional(element, xml::attribute::kReturnedType, method.returned_type);
   Set(element, xml::attribute::kSignature, method.signature);

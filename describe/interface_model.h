@@ -17,10 +17,23 @@ struct ArgDescription {
   bool retval = false;               // named by the method's @ZOR2Retval tag
 };
 
+// How a method is dispatched: a member function that is neither virtual nor
+// static, like a free function, is kNonVirtual.
+enum class MethodKind { kNonVirtual, kVirtual, kPureVirtual, kStatic };
+
+// The word the documents write for `kind`: "NonVirtual", "Virtual",
+// "PureVirtual" or "Static".
+const char* MethodKindName(MethodKind kind);
+
+// Whether a method of `kind` is called through the virtual table.
+inline bool IsVirtual(MethodKind kind) {
+  return kind == MethodKind::kVirtual || kind == MethodKind::kPureVirtual;
+}
+
 struct MethodDescription {
   std::string name;
   std::string access;  // "Public", "Protected" or "Private"
-  std::string type;    // "PureVirtual", "Virtual", "NonVirtual" or "Static"
+  MethodKind kind = MethodKind::kNonVirtual;
   std::optional<std::string> property;
   std::optional<std::string> returned_type;  // absent for constructors and destructors
   std::string signature;

@@ -630,15 +630,15 @@ class UnitWalker {
     }
     method.access = member ? AccessOf(cursor) : "Public";
     if (!member) {
-      method.type = "NonVirtual";
+      method.kind = MethodKind::kNonVirtual;
     } else if (clang_CXXMethod_isPureVirtual(cursor)) {
-      method.type = "PureVirtual";
+      method.kind = MethodKind::kPureVirtual;
     } else if (clang_CXXMethod_isVirtual(cursor)) {
-      method.type = "Virtual";
+      method.kind = MethodKind::kVirtual;
     } else if (clang_CXXMethod_isStatic(cursor)) {
-      method.type = "Static";
+      method.kind = MethodKind::kStatic;
     } else {
-      method.type = "NonVirtual";
+      method.kind = MethodKind::kNonVirtual;
     }
     method.property = tags.property;
     if (!structor) {

@@ -1,11 +1,14 @@
 #include "documents/export_html.h"
 
 #include <array>
-#include <iterator>
-#include <map>
 #include <string_view>
+#include <unordered_map>
 
-#include "documents/export_text.h"
+#include "documents/export_escaping.h"
+#include "documents/export_html_assets.h"
+#include "documents/finding_place.h"
+#include "documents/output_texts.h"
+#include "documents/run_sentences.h"
 
 namespace zor2 {
 
@@ -17,137 +20,6 @@ constexpr std::string_view kHead = R"(<!DOCTYPE html>
 <meta charset="utf-8">
 <meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'; script-src 'unsafe-inline'">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-)";
-
-constexpr std::string_view kStyle = R"(<style>
-:root { color-scheme: light; --line: #d0d4da; --muted: #5b6470; --bad: #b42318; --good: #1a7f37; }
-* { box-sizing: border-box; }
-body { margin: 0 auto; max-width: 72rem; padding: 1rem 1.5rem 3rem; color: #1f2328;
-  font: 15px/1.45 system-ui, -apple-system, "Segoe UI", "DejaVu Sans", sans-serif;
-  overflow-wrap: anywhere; }
-h1 { font-size: 1.5rem; margin: 0.5rem 0; }
-h2 { font-size: 1.3rem; margin: 2rem 0 0.5rem; border-bottom: 2px solid var(--line); }
-h3 { font-size: 1.1rem; margin: 1.25rem 0 0.5rem; }
-h4 { font-size: 1rem; margin: 1rem 0 0.4rem; }
-code, .value { font-family: "DejaVu Sans Mono", Menlo, Consolas, monospace; font-size: 0.9em; }
-.verdict { font-size: 1.2rem; font-weight: 700; padding: 0.6rem 0.9rem; border-radius: 6px;
-  border: 2px solid; margin: 0.5rem 0; }
-.verdict.failed, .verdict.error { color: var(--bad); background: #fef3f2; }
-.verdict.passed { color: var(--good); background: #ecfdf3; }
-.notes li { font-weight: 600; color: var(--bad); }
-.muted, .group { color: var(--muted); font-weight: normal; }
-.overview { display: flex; flex-wrap: wrap; gap: 1rem 2.5rem; align-items: flex-start; }
-table { border-collapse: collapse; }
-th, td { text-align: left; padding: 0.2rem 0.6rem; border-bottom: 1px solid var(--line);
-  vertical-align: top; }
-td.n { text-align: right; font-variant-numeric: tabular-nums; }
-tr.zero td { color: #9aa1ab; }
-.filters { position: sticky; top: 0; z-index: 1; background: #f6f8fa; border: 1px solid var(--line);
-  border-radius: 6px; padding: 0.5rem 0.75rem; margin: 1.5rem 0 0.5rem; display: flex;
-  flex-wrap: wrap; gap: 0.5rem 1.5rem; align-items: center; }
-.filters fieldset { border: 0; margin: 0; padding: 0; display: flex; flex-wrap: wrap;
-  gap: 0.2rem 0.8rem; align-items: center; }
-.filters legend { float: left; font-weight: 600; margin-right: 0.5rem; }
-.filters label { white-space: nowrap; }
-.filters input[type=search] { width: 16rem; }
-.filters button { font: inherit; font-size: 0.85em; }
-.shown { color: var(--muted); margin: 0.25rem 0; }
-.finding { border: 1px solid var(--line); border-left: 5px solid var(--bad); border-radius: 4px;
-  padding: 0.5rem 0.75rem; margin: 0.5rem 0; }
-.finding.accepted { border-left-color: #8c959f; background: #f6f8fa; }
-.finding .head { display: flex; flex-wrap: wrap; gap: 0.3rem 0.6rem; align-items: baseline; }
-.finding .code { font-weight: 700; font-family: "DejaVu Sans Mono", Menlo, Consolas, monospace; }
-.finding .fullname { font-weight: 600; }
-.state { font-size: 0.8rem; padding: 0 0.45rem; border-radius: 999px; border: 1px solid; }
-.state.new { color: var(--bad); }
-.state.accepted { color: var(--muted); }
-.where { margin: 0.25rem 0; }
-.values { margin: 0.35rem 0; width: 100%; table-layout: fixed; }
-.values th { width: 50%; font-size: 0.8rem; color: var(--muted); font-weight: 600; }
-.value { white-space: pre-wrap; overflow-wrap: anywhere; }
-.reason { margin: 0.35rem 0; }
-.help { margin: 0.35rem 0 0; color: var(--muted); font-size: 0.85rem; white-space: pre-wrap;
-  tab-size: 4; }
-[hidden] { display: none !important; }
-@media print {
-  body { max-width: none; padding: 0; font-size: 10pt; color: #000; }
-  .filters { display: none !important; }
-  .shown:not(.filtered) { display: none; }
-  .verdict { background: none !important; }
-  .finding { break-inside: avoid; background: none !important; }
-  h2, h3, h4 { break-after: avoid; }
-}
-</style>
-</head>
-)";
-
-// What only the runs of the C++ rule set show: what a finding breaks, and
-// whether "-fail-on" leaves it out.
-constexpr std::string_view kCxxStyle = R"(<style>
-.breaks { font-size: 0.8rem; color: var(--muted); }
-.state.outside { color: var(--muted); border-style: dashed; }
-</style>
-)";
-
-constexpr std::string_view kScript = R"(<script>
-(function () {
-  'use strict';
-  var form = document.getElementById('filters');
-  var shown = document.getElementById('shown');
-  var findings = Array.prototype.slice.call(document.querySelectorAll('article.finding'));
-  var sections = Array.prototype.slice.call(
-      document.querySelectorAll('section.class, section.file, section.framework'));
-  function heading(section, selector) {
-    var element = section && section.querySelector(selector);
-    return element ? element.textContent : '';
-  }
-  // What the search looks in: the places and the finding, but not the help text.
-  findings.forEach(function (finding) {
-    var parts = [heading(finding.closest('section.framework'), 'h2'),
-                 heading(finding.closest('section.file'), 'h3'),
-                 heading(finding.closest('section.class'), 'h4')];
-    Array.prototype.forEach.call(finding.children, function (child) {
-      if (!child.classList.contains('help')) parts.push(child.textContent);
-    });
-    finding.searchText = parts.join(' ').toLowerCase();
-  });
-  function apply() {
-    var codes = {};
-    form.querySelectorAll('input[name=code]').forEach(function (box) {
-      codes[box.value] = box.checked;
-    });
-    var state = form.querySelector('input[name=state]:checked').value;
-    var words = form.querySelector('input[name=search]').value.toLowerCase().split(/\s+/)
-        .filter(function (word) { return word !== ''; });
-    var count = 0;
-    findings.forEach(function (finding) {
-      var show = codes[finding.dataset.code] !== false &&
-          (state === 'all' || finding.dataset.state === state) &&
-          words.every(function (word) { return finding.searchText.indexOf(word) >= 0; });
-      finding.hidden = !show;
-      if (show) count++;
-    });
-    sections.forEach(function (section) {
-      section.hidden = !section.querySelector('article.finding:not([hidden])');
-    });
-    shown.textContent = count + ' of ' + findings.length + ' findings shown';
-    shown.classList.toggle('filtered', count !== findings.length);
-  }
-  form.addEventListener('input', apply);
-  form.addEventListener('change', apply);
-  form.addEventListener('submit', function (event) { event.preventDefault(); });
-  form.querySelectorAll('button[data-codes]').forEach(function (button) {
-    button.addEventListener('click', function () {
-      var on = button.dataset.codes === 'all';
-      form.querySelectorAll('input[name=code]').forEach(function (box) { box.checked = on; });
-      apply();
-    });
-  });
-  form.hidden = false;
-  shown.hidden = false;
-  apply();
-})();
-</script>
 )";
 
 class Page {
@@ -216,27 +88,29 @@ void WriteFinding(Page& page, const Finding& finding, size_t index, const RunSum
     page << " <span class=\"breaks\">breaks ";
     page.Text(BreaksDescription(type.breaks)) << "</span>";
     if (!finding.accepted && !FailsCheck(finding, summary)) {
-      page << " <span class=\"state outside\">outside -fail-on ";
+      page << " <span class=\"state outside\">" << texts::kOutsideFailOn;
       page.Text(BreaksName(summary.fail_on)) << "</span>";
     }
   }
   page << "</div>\n";
+  const FindingPlace place(finding);
   const bool in_method = !finding.method.empty() || !finding.signature.empty();
-  const bool in_member = cxx && (!finding.data_member.empty() || !finding.enumerator.empty());
+  const CxxPlace member =
+      finding.data_member.empty() ? CxxPlace::kEnumerator : CxxPlace::kDataMember;
+  const bool in_member = cxx && !place.Name(member).empty();
   if (in_method || in_member || !finding.argument.empty() || finding.line > 0) {
     page << "<div class=\"where\">";
     if (in_method) {
       page << "Method <code>";
-      page.Text(finding.signature.empty() ? finding.method : finding.signature) << "</code>";
+      page.Text(place.Method()) << "</code>";
     }
     if (!finding.argument.empty()) {
       page << " argument <code>";
       page.Text(finding.argument) << "</code>";
     }
     if (in_member) {
-      page << (finding.data_member.empty() ? "Enumerator <code>" : "Data member <code>");
-      page.Text(finding.data_member.empty() ? finding.enumerator : finding.data_member)
-          << "</code>";
+      page << NamesOf(member).title << " <code>";
+      page.Text(place.Name(member)) << "</code>";
     }
     if (finding.line > 0) {
       page << (in_method || in_member || !finding.argument.empty() ? " at <code class=\"line\">"
@@ -253,7 +127,7 @@ void WriteFinding(Page& page, const Finding& finding, size_t index, const RunSum
     page << "</tr></table>\n";
   }
   if (finding.accepted) {
-    page << "<p class=\"reason\">Accepted by the baseline";
+    page << "<p class=\"reason\">" << texts::Capitalized(texts::kAcceptedByTheBaseline);
     if (!finding.reason.empty()) {
       page << ": ";
       page.Text(finding.reason);
@@ -264,21 +138,6 @@ void WriteFinding(Page& page, const Finding& finding, size_t index, const RunSum
        << "</p>\n</article>\n";
 }
 
-// The declaration of a file that a finding sits in, for a section of its own:
-// what it is ("Class", "Enum", "Alias", "Variable", "Macro") and its name;
-// empty for a finding on the file itself.
-std::pair<std::string_view, std::string_view> Declaration(const Finding& finding) {
-  if (!finding.class_name.empty()) return {"Class", finding.class_name};
-  if (IsCxxFinding(finding)) {
-    static constexpr std::string_view kHeadings[] = {"Enum", "Alias", "Variable", "Macro"};
-    const std::array<CxxPlace, 6> places = CxxPlaces(finding);
-    for (size_t i = 0; i < std::size(kHeadings); ++i) {
-      if (!places[i].name->empty()) return {kHeadings[i], *places[i].name};
-    }
-  }
-  return {};
-}
-
 // The findings of one file: those on the file itself first, then one section
 // per declaration in the order of its first finding.
 void WriteFile(Page& page, const FileFindings& file, const Finding* first,
@@ -286,24 +145,25 @@ void WriteFile(Page& page, const FileFindings& file, const Finding* first,
   page << "<section class=\"file\">\n<h3><span class=\"group\">";
   page.Text(file.group) << "</span> ";
   page.Text(file.file) << "</h3>\n";
-  std::vector<std::pair<std::string_view, std::string_view>> declarations;
-  std::map<std::pair<std::string_view, std::string_view>, std::vector<const Finding*>>
-      by_declaration;
+  // The findings of each declaration, in the order of its first finding.
+  std::vector<std::vector<const Finding*>> declarations;
+  std::unordered_map<std::string, size_t> declaration_index;
   for (const Finding* finding : file.findings) {
-    const std::pair<std::string_view, std::string_view> declaration = Declaration(*finding);
-    if (declaration.second.empty()) {
+    const FindingPlace place(*finding);
+    if (place.Declaration().second.empty()) {
       WriteFinding(page, *finding, static_cast<size_t>(finding - first), summary);
       continue;
     }
-    auto [it, added] = by_declaration.try_emplace(declaration);
-    if (added) declarations.push_back(declaration);
-    it->second.push_back(finding);
+    auto [it, added] =
+        declaration_index.try_emplace(place.Key(PlaceDepth::kDeclaration), declarations.size());
+    if (added) declarations.emplace_back();
+    declarations[it->second].push_back(finding);
   }
-  for (const auto& declaration : declarations) {
-    page << "<section class=\"class\">\n<h4><span class=\"muted\">" << declaration.first
-         << "</span> ";
-    page.Text(declaration.second) << "</h4>\n";
-    for (const Finding* finding : by_declaration[declaration]) {
+  for (const std::vector<const Finding*>& declared : declarations) {
+    const auto [title, name] = FindingPlace(*declared.front()).Declaration();
+    page << "<section class=\"class\">\n<h4><span class=\"muted\">" << title << "</span> ";
+    page.Text(name) << "</h4>\n";
+    for (const Finding* finding : declared) {
       WriteFinding(page, *finding, static_cast<size_t>(finding - first), summary);
     }
     page << "</section>\n";
@@ -324,7 +184,7 @@ void WriteRunTable(Page& page, const RunDescription& run) {
     page << "<code>";
     page.Text(option) << "</code> ";
   }
-  page << "</td></tr>\n<tr><th>zor2check</th><td>";
+  page << "</td></tr>\n<tr><th>" << texts::kToolName << "</th><td>";
   page.Text(run.tool_version) << "</td></tr>\n</table>\n";
 }
 
@@ -388,10 +248,12 @@ std::string ExportHtml(const RunDescription& run, const RunSummary& summary,
   out.reserve(16384 + findings.size() * 1536);
   Page page(&out);
   const std::string verdict = VerdictLine(summary);
-  page << kHead << "<title>zor2check: ";
-  page.Text(verdict) << "</title>\n" << kStyle;
-  if (summary.cxx_rules) page << kCxxStyle;
-  page << "<body>\n<header>\n<h1>zor2check report</h1>\n";
+  page << kHead << "<title>" << texts::kToolName << ": ";
+  page.Text(verdict) << "</title>\n<style>\n" << kHtmlStyle << "</style>\n</head>\n";
+  // What only the runs of the C++ rule set show: what a finding breaks, and
+  // whether "-fail-on" leaves it out.
+  if (summary.cxx_rules) page << "<style>\n" << kHtmlCxxStyle << "</style>\n";
+  page << "<body>\n<header>\n<h1>" << texts::kToolName << " report</h1>\n";
   page << "<p id=\"verdict\" class=\"verdict " << VerdictName(VerdictOf(summary)) << "\">";
   page.Text(verdict) << "</p>\n<p class=\"scope\">";
   page.Text(ScopeLine(summary)) << "</p>\n";
@@ -422,7 +284,7 @@ std::string ExportHtml(const RunDescription& run, const RunSummary& summary,
       WriteFile(page, file, findings.data(), summary);
   }
   page << "</main>\n";
-  if (!findings.empty()) page << kScript;
+  if (!findings.empty()) page << "<script>\n" << kHtmlScript << "</script>\n";
   page << "</body>\n</html>\n";
   return out;
 }

@@ -2,8 +2,9 @@
 
 #include <utility>
 
-#include "documents/export_text.h"
+#include "documents/finding_place.h"
 #include "documents/json_writer.h"
+#include "documents/output_texts.h"
 
 namespace zor2 {
 
@@ -75,7 +76,8 @@ void WriteFinding(const Finding& finding, JsonWriter& json) {
   json.Member("reason", finding.reason);
   if (IsCxxFinding(finding)) {
     json.Member("breaks", BreaksName(type.breaks));
-    for (const CxxPlace& place : CxxPlaces(finding)) json.Member(place.json_key, *place.name);
+    const FindingPlace place(finding);
+    for (CxxPlace cxx : kCxxPlaces) json.Member(NamesOf(cxx).json_key, place.Name(cxx));
   }
   json.EndObject();
 }
@@ -107,7 +109,7 @@ std::string ExportJson(const RunDescription& run, const RunSummary& summary,
   json.Member("format_version", 1);
   json.Key("tool");
   json.BeginObject();
-  json.Member("name", "zor2check");
+  json.Member("name", texts::kToolName);
   json.Member("version", run.tool_version);
   json.EndObject();
   json.Key("run");

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "documents/findings.h"
 #include "documents/json_writer.h"
+#include "documents/run_summary.h"
 
 namespace zor2 {
 

@@ -1,8 +1,13 @@
 #include "documents/export_markdown.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "documents/export_text.h"
+#include "documents/export_escaping.h"
+#include "documents/exports.h"
+#include "documents/finding_place.h"
+#include "documents/output_texts.h"
+#include "documents/run_sentences.h"
 
 namespace zor2 {
 
@@ -101,7 +106,7 @@ std::string ValueCell(std::string_view value, std::string_view other) {
 std::string StatusCell(const Finding& finding, const RunSummary& summary) {
   if (!finding.accepted) {
     if (FailsCheck(finding, summary)) return "new";
-    return "new, outside -fail-on " + std::string(BreaksName(summary.fail_on));
+    return "new, " + std::string(texts::kOutsideFailOn) + std::string(BreaksName(summary.fail_on));
   }
   if (finding.reason.empty()) return "accepted";
   return "accepted: " + MarkdownText(finding.reason);
@@ -110,30 +115,31 @@ std::string StatusCell(const Finding& finding, const RunSummary& summary) {
 // The class, or the enumeration, alias, variable or macro of a finding of the
 // C++ rule set, with what it is ("enum `shapes::Units`").
 std::string ClassCell(const Finding& finding) {
-  if (!finding.class_name.empty() || !IsCxxFinding(finding)) {
-    return MarkdownCode(finding.class_name);
+  const FindingPlace place(finding);
+  if (finding.class_name.empty()) {
+    if (const std::optional<CxxPlace> declaration = place.OutermostDeclaration()) {
+      return MarkdownText(NamesOf(*declaration).label) + " " +
+             MarkdownCode(place.Name(*declaration));
+    }
   }
-  for (const CxxPlace& place : CxxPlaces(finding)) {
-    if (place.json_key == "data_member") break;
-    if (!place.name->empty()) return MarkdownText(place.label) + " " + MarkdownCode(*place.name);
-  }
-  return "";
+  return MarkdownCode(finding.class_name);
 }
 
 // The method and argument, or the data member or enumerator of a finding of
 // the C++ rule set.
 std::string MethodCell(const Finding& finding) {
-  std::string cell = MarkdownCode(finding.signature.empty() ? finding.method : finding.signature);
+  const FindingPlace place(finding);
+  std::string cell = MarkdownCode(place.Method());
   if (!finding.argument.empty()) {
     if (!cell.empty()) cell += ", ";
     cell += MarkdownText(finding.argument);
   }
   if (IsCxxFinding(finding)) {
-    for (const std::string* member : {&finding.data_member, &finding.enumerator}) {
-      if (member->empty()) continue;
+    for (CxxPlace member : {CxxPlace::kDataMember, CxxPlace::kEnumerator}) {
+      if (place.Name(member).empty()) continue;
       if (!cell.empty()) cell += ", ";
-      cell += MarkdownText(member == &finding.data_member ? "data member " : "enumerator ") +
-              MarkdownCode(*member);
+      cell +=
+          MarkdownText(std::string(NamesOf(member).label) + " ") + MarkdownCode(place.Name(member));
     }
   }
   return cell;
@@ -185,7 +191,8 @@ void AppendRun(const RunDescription& run, bool capped, std::string* out) {
     options += option;
   }
   out->append("| Options | " + options + " |\n");
-  out->append("| zor2check | " + MarkdownText(run.tool_version) + " |\n\n");
+  out->append("| " + std::string(texts::kToolName) + " | " + MarkdownText(run.tool_version) +
+              " |\n\n");
 }
 
 void AppendNotes(const RunSummary& summary, bool capped, std::string* out) {
@@ -236,7 +243,7 @@ std::string LeftOutLine(const RunDescription& run, size_t left_new, size_t left_
   std::string holders;
   std::vector<std::string> others;
   for (const std::string& path : run.exports) {
-    if (!path.ends_with(".md")) others.push_back(path);
+    if (ExportFormatOf(path) != ExportFormat::kMarkdown) others.push_back(path);
   }
   if (others.empty()) others.push_back(run.report);
   for (size_t i = 0; i < others.size(); ++i) {
@@ -307,7 +314,8 @@ std::string ExportMarkdown(const RunDescription& run, const RunSummary& summary,
                            const std::vector<Finding>& findings) {
   const bool capped = !run.markdown_full;
   std::string out;
-  out.append("## zor2check: " + MarkdownText(VerdictLine(summary)) + "\n\n");
+  out.append("## " + std::string(texts::kToolName) + ": " + MarkdownText(VerdictLine(summary)) +
+             "\n\n");
   out.append(MarkdownText(ScopeLine(summary)) + "\n\n");
   AppendNotes(summary, capped, &out);
   AppendCounts(summary, &out);
@@ -326,7 +334,7 @@ std::string ExportMarkdown(const RunDescription& run, const RunSummary& summary,
   size_t shown_new = 0;
   size_t shown_accepted = 0;
   if (!fresh.empty())
-    shown_new = AppendSection("new finding", fresh, summary, with_lines, room, &out);
+    shown_new = AppendSection(texts::kNewFinding, fresh, summary, with_lines, room, &out);
   if (!accepted.empty() && shown_new == fresh.size()) {
     shown_accepted = AppendSection("accepted finding", accepted, summary, with_lines, room, &out);
   }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "documents/findings.h"
+#include "documents/run_summary.h"
 
 namespace zor2 {
 

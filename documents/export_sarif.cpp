@@ -2,14 +2,17 @@
 
 #include <cctype>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "documents/export_escaping.h"
 #include "documents/export_json.h"
-#include "documents/export_text.h"
+#include "documents/finding_place.h"
 #include "documents/json_writer.h"
+#include "documents/output_texts.h"
 
 namespace zor2 {
 
@@ -79,28 +82,11 @@ std::string RelativeUri(std::string_view folder, std::string_view file) {
   return uri;
 }
 
-// The chain of names that places a finding, each name ended by a separator
-// that no name holds.
+// The finding's code and the whole key of its place.
 std::string ChainKey(const Finding& finding) {
-  std::string key;
-  for (std::string_view part :
-       {std::string_view(MessageTypeOf(finding.code).id), std::string_view(finding.framework),
-        std::string_view(finding.group), std::string_view(finding.file),
-        std::string_view(finding.class_name),
-        std::string_view(finding.signature.empty() ? finding.method : finding.signature),
-        std::string_view(finding.argument)}) {
-    key += part;
-    key += '\0';
-  }
-  // The places of the C++ rule set only lengthen its own keys, so that the
-  // fingerprints of the thirteen stay what they were.
-  if (IsCxxFinding(finding)) {
-    for (const CxxPlace& place : CxxPlaces(finding)) {
-      key += *place.name;
-      key += '\0';
-    }
-  }
-  return key;
+  std::string key(MessageTypeOf(finding.code).id);
+  key += '\0';
+  return key + FindingPlace(finding).Key(PlaceDepth::kWhole);
 }
 
 // 64-bit FNV-1a: the same on every platform and in every run.
@@ -128,18 +114,9 @@ std::string Fingerprint(std::string_view key, int occurrence) {
   return fingerprint;
 }
 
-// The innermost of `places` that has a name, or null.
-const CxxPlace* InnermostCxxPlace(const std::array<CxxPlace, 6>& places) {
-  const CxxPlace* innermost = nullptr;
-  for (const CxxPlace& place : places) {
-    if (!place.name->empty()) innermost = &place;
-  }
-  return innermost;
-}
-
 std::string LogicalName(const Finding& finding) {
-  const std::array<CxxPlace, 6> places = CxxPlaces(finding);
-  if (const CxxPlace* place = InnermostCxxPlace(places)) return *place->name;
+  const FindingPlace place(finding);
+  if (const std::optional<CxxPlace> innermost = place.Innermost()) return place.Name(*innermost);
   if (!finding.argument.empty()) return finding.argument;
   if (!finding.method.empty()) return finding.method;
   if (!finding.class_name.empty()) return finding.class_name;
@@ -147,12 +124,8 @@ std::string LogicalName(const Finding& finding) {
 }
 
 std::string LogicalKind(const Finding& finding) {
-  const std::array<CxxPlace, 6> places = CxxPlaces(finding);
-  if (const CxxPlace* place = InnermostCxxPlace(places)) {
-    if (place->json_key == "data_member" || place->json_key == "enumerator") return "member";
-    if (place->json_key == "variable") return "variable";
-    if (place->json_key == "macro") return "macro";
-    return "type";
+  if (const std::optional<CxxPlace> innermost = FindingPlace(finding).Innermost()) {
+    return std::string(NamesOf(*innermost).sarif_kind);
   }
   if (!finding.argument.empty()) return "parameter";
   if (!finding.method.empty() || !finding.signature.empty()) return "member";
@@ -167,10 +140,11 @@ std::string FullyQualifiedName(const Finding& finding) {
     name += '/';
     name += *part;
   }
-  for (const CxxPlace& place : CxxPlaces(finding)) {
-    if (place.name->empty()) continue;
+  const FindingPlace place(finding);
+  for (CxxPlace cxx : kCxxPlaces) {
+    if (place.Name(cxx).empty()) continue;
     name += '/';
-    name += *place.name;
+    name += place.Name(cxx);
   }
   return name;
 }
@@ -179,7 +153,7 @@ std::string MessageText(const Finding& finding) {
   std::string text(MessageTypeOf(finding.code).full_name);
   text += ": ";
   text += finding.file;
-  const std::string place = PlaceInFile(finding);
+  const std::string place = FindingPlace(finding).InFile();
   if (!place.empty()) text += ", " + place;
   text += '.';
   if (!finding.reference_value.empty() || !finding.checked_value.empty()) {
@@ -304,7 +278,8 @@ void WriteResult(const Finding& finding, const std::string& fingerprint, std::st
   json.Member("moreReplacements", finding.more_replacements);
   if (IsCxxFinding(finding)) {
     json.Member("breaks", BreaksName(type.breaks));
-    for (const CxxPlace& place : CxxPlaces(finding)) json.Member(place.sarif_key, *place.name);
+    const FindingPlace place(finding);
+    for (CxxPlace cxx : kCxxPlaces) json.Member(NamesOf(cxx).sarif_key, place.Name(cxx));
   }
   json.EndObject();
   json.EndObject();
@@ -357,7 +332,7 @@ std::string ExportSarif(const RunDescription& run, const RunSummary& summary,
   json.BeginObject();
   json.Key("driver");
   json.BeginObject();
-  json.Member("name", "zor2check");
+  json.Member("name", texts::kToolName);
   json.Member("version", run.tool_version);
   json.Key("rules");
   WriteRules(summary, json);

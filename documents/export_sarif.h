@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/findings.h"
+#include "documents/run_summary.h"
 
 namespace zor2 {
 

@@ -1,6 +1,6 @@
 #include "documents/json_writer.h"
 
-#include "documents/export_text.h"
+#include "documents/export_escaping.h"
 
 namespace zor2 {
 

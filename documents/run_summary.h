@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -69,7 +70,9 @@ struct RunSummary {
 enum class Verdict { kPassed, kFailed, kError };
 Verdict VerdictOf(const RunSummary& summary);
 // "passed", "failed" or "error".
-const char* VerdictName(Verdict verdict);
+std::string_view VerdictName(Verdict verdict);
+// The word that opens a verdict line: "PASSED", "FAILED" or "ERROR".
+std::string VerdictWord(Verdict verdict);
 
 // What was run, for the exports.
 struct RunDescription {
@@ -83,6 +86,13 @@ struct RunDescription {
   std::string sarif_base;      // the folder that file names are relative to
 };
 
+// The number of findings of every code together.
+int TotalFindings(const RunSummary& summary);
+
+// Whether a finding that nothing accepted fails the check: one of the C++
+// rule set only when it breaks what "-fail-on" selects.
+bool FailsCheck(const Finding& finding, const RunSummary& summary);
+
 // Counts `findings` into `summary` (codes, files, frameworks, accepted, and
 // of those not accepted, which fail under `summary->fail_on`).
 void CountFindings(const std::vector<Finding>& findings, RunSummary* summary);
@@ -93,15 +103,5 @@ void SettleVerdict(RunSummary* summary);
 // The findings of the C++ rule set that break `breaks` (kSource or kBinary),
 // those that break both included.
 int CountBreaking(const RunSummary& summary, Breaks breaks);
-
-// The one summary line: counts by code in the table's order, where they sit,
-// the pairs compared and skipped, and, when they apply, the reference
-// documents and frameworks without counterpart, what the baseline accepted,
-// and what the findings of the C++ rule set break.
-std::string SummaryLine(const RunSummary& summary);
-
-// Why nothing was checked, for a warning: no pair was compared, or no
-// reference file passed the filter (`only_flagged_files` tells which).
-std::string NothingCheckedReason(const RunSummary& summary, bool only_flagged_files);
 
 }  // namespace zor2

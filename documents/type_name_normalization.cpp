@@ -15,8 +15,13 @@ struct Rewrite {
   std::string_view replacement;
 };
 
-// Longer sequences come before their shorter tails. "long double" is parked as
-// "QEXDOUBLE128" so that the lone "long" row leaves it alone, then restored.
+// "long double" is parked while the lone "long" row runs, as a zero byte: no
+// value can hold one (values end at their first), so nothing a document holds
+// can be mistaken for it. It is restored after the last row.
+constexpr std::string_view kParkedLongDouble("\0", 1);
+
+// Longer sequences come before their shorter tails. "QEXDOUBLE128" as a
+// document writes it reads as "long double" too.
 constexpr Rewrite kRewrites[] = {
     {{"unsigned", "long", "long"}, 3, "QEXULONG64"},
     {{"signed", "long", "long"}, 3, "QEXLONG64"},
@@ -26,7 +31,7 @@ constexpr Rewrite kRewrites[] = {
     {{"long", "int"}, 2, "QEXLONG32"},
     {{"unsigned", "long"}, 2, "QEXULONG32"},
     {{"signed", "long"}, 2, "QEXLONG32"},
-    {{"long", "double"}, 2, "QEXDOUBLE128"},
+    {{"long", "double"}, 2, kParkedLongDouble},
     {{"long"}, 1, "QEXLONG32"},
     {{"QEXDOUBLE128"}, 1, "long double"},
 };
@@ -95,8 +100,8 @@ const std::array<unsigned, std::size(kRewrites)>& RowWordsNeeded() {
 // rows only need to see the span from the first row word to the end of the
 // last: the text around it is kept as it is. And a row can only match when
 // the span holds each of its words, so rows whose words are missing are
-// passed over. A replacement may bring row words in ("long double" is parked
-// and restored), which then count as held.
+// passed over. A replacement may bring row words in, which then count as
+// held.
 bool NormalizeTypeNames(std::string_view value, std::string* rewritten) {
   if (!MayNormalizeTypeNames(value)) return false;
   const RowWordSpan span = FindRowWords(value);
@@ -116,7 +121,13 @@ bool NormalizeTypeNames(std::string_view value, std::string* rewritten) {
   }
   if (!changed) return false;
   rewritten->assign(value.substr(0, span.begin));
-  *rewritten += text;
+  for (const char c : text) {
+    if (c == '\0') {
+      *rewritten += "long double";
+    } else {
+      *rewritten += c;
+    }
+  }
   *rewritten += value.substr(span.end);
   return true;
 }

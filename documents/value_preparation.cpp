@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/tools/word_replace.h"
 #include "platform/tools/xml_escaping.h"
 
@@ -45,18 +49,33 @@ inline bool MayStartCandidate(char c) {
   return kCandidateStarts[static_cast<unsigned char>(c)];
 }
 
+// The first byte at or after `p`, before `end`, that may start a candidate,
+// or `end`. Sixteen bytes at a time where the machine has the instructions,
+// since the values that reach the preparation are mostly long signatures.
+const char* FindCandidateStart(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i ampersand = _mm_set1_epi8('&');
+  const __m128i ell = _mm_set1_epi8('l');
+  const __m128i q = _mm_set1_epi8('Q');
+  for (; end - p >= 16; p += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i found =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, ampersand), _mm_cmpeq_epi8(bytes, ell)),
+                     _mm_cmpeq_epi8(bytes, q));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found));
+    if (mask != 0) return p + __builtin_ctz(mask);
+  }
+#endif
+  while (p < end && !MayStartCandidate(*p)) ++p;
+  return p;
+}
+
 // The first candidate of `text` at or after `from`: an "&", or the whole word
-// "long" or "QEXDOUBLE128"; npos when there is none. Table look-ups, four
-// characters at a time, since most values are short and hold none.
+// "long" or "QEXDOUBLE128"; npos when there is none.
 size_t NextCandidate(std::string_view text, size_t from) {
-  const char* p = text.data() + from;
   const char* const end = text.data() + text.size();
-  for (;; ++p) {
-    while (end - p >= 4 && !(MayStartCandidate(p[0]) || MayStartCandidate(p[1]) ||
-                             MayStartCandidate(p[2]) || MayStartCandidate(p[3]))) {
-      p += 4;
-    }
-    while (p < end && !MayStartCandidate(*p)) ++p;
+  for (const char* p = text.data() + from;; ++p) {
+    p = FindCandidateStart(p, end);
     if (p == end) return npos;
     const size_t at = p - text.data();
     if (*p == '&') return at;

@@ -14,4 +14,9 @@ namespace zor2 {
 // writes into `rewritten` only for a value that changes, reusing its capacity.
 bool PrepareValue(std::string_view value, std::string* rewritten);
 
+// Bytes of which a value must hold one for PrepareValue to change it (the
+// reader's triggers): "&" of a reference, "g" of "long" (rarer in values than
+// its other letters) and "Q" of "QEXDOUBLE128".
+inline constexpr std::string_view kPreparedValueTriggers = "&gQ";
+
 }  // namespace zor2

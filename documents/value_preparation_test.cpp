@@ -41,7 +41,8 @@ TEST(PrepareValueTest, NormalisesTypeNamesThenDecodesReferences) {
 }
 
 // Every sequence of up to three words and separators drawn from those the rows
-// and references care about gives what the two steps give.
+// and references care about gives what the two steps give, wherever it stands
+// in a longer value.
 TEST(PrepareValueTest, GivesWhatTheTwoStepsGive) {
   const std::vector<std::string> words = {"long",   "unsigned",     "signed", "int",
                                           "double", "QEXDOUBLE128", "x",      "&amp;"};
@@ -56,6 +57,16 @@ TEST(PrepareValueTest, GivesWhatTheTwoStepsGive) {
     }
     for (const std::string& value : longer) {
       ASSERT_EQ(Prepared(value), InTwoSteps(value)) << '"' << value << '"';
+      // The reader hands over only the values that hold a trigger byte.
+      if (value.find_first_of(kPreparedValueTriggers) == std::string::npos) {
+        ASSERT_EQ(Prepared(value), "<unchanged>") << '"' << value << '"';
+      }
+      // Wherever the candidates stand in a long value.
+      for (size_t pad : {1, 7, 15, 16, 17, 30}) {
+        if (length == 2) break;
+        const std::string padded = std::string(pad, pad % 2 == 0 ? ' ' : 'x') + value + " f(long";
+        ASSERT_EQ(Prepared(padded), InTwoSteps(padded)) << '"' << padded << '"';
+      }
     }
     values = std::move(longer);
   }

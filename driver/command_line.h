@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/exit_status.h"
+#include "platform/tools/exit_status.h"
+#include "platform/tools/program_shell.h"
 #include "rules/check_settings.h"
 #include "rules/message_types.h"
 
@@ -27,6 +28,9 @@ struct RunConfiguration {
   std::vector<std::string> items;  // the command line as read, for the exports
   std::optional<std::string> argument_file_path;  // "= PATH", when its items were read
 };
+
+// zor2check's name, help and usage texts for the program shell.
+const ProgramTexts& CheckProgramTexts();
 
 // Reads the program's arguments (`argv[0]` is the program name; `argv` holds
 // `argc` entries), or the items of the argument file named by the two

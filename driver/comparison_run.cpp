@@ -27,7 +27,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -39,6 +38,8 @@
 
 #include "documents/baseline.h"
 #include "documents/help_page.h"
+#include "documents/output_texts.h"
+#include "documents/run_sentences.h"
 #include "documents/run_summary.h"
 #include "driver/export_writing.h"
 #include "driver/pair_loading.h"
@@ -100,7 +101,7 @@ class ComparisonRun {
   // Names `path` and why it failed in an "ERROR: " line; the run's result is
   // then incomplete. Every failure of a run is reported here.
   void ReportFailure(const std::string& path, const std::string& reason) {
-    log_.Warning() << "ERROR: " << path << ": " << reason;
+    log_.Warning() << texts::kError << path << ": " << reason;
     incomplete_ = true;
     // The exports state every failure; without the memory to keep it, the
     // run's status still says it.
@@ -245,7 +246,8 @@ class ComparisonRun {
   // compare nothing but accesses.
   void WarnWithoutCxxFacts() {
     if (!config_.settings.cxx_rules || reference_cxx_facts_ || summary_.pairs_compared == 0) return;
-    log_.Warning() << "WARNING: -cxx: the reference describes no C++ facts (no File has "
+    log_.Warning() << texts::kWarning
+                   << "-cxx: the reference describes no C++ facts (no File has "
                       "Facts=\"C++\"; zor2describe writes them): only narrowed accesses "
                       "were checked";
   }
@@ -280,7 +282,8 @@ class ComparisonRun {
         }
         const std::vector<std::string> stale = baseline_->StaleEntries();
         for (const std::string& entry : stale) {
-          log_.Warning() << "WARNING: " << *config_.baseline_path << ": no longer found: " << entry;
+          log_.Warning() << texts::kWarning << *config_.baseline_path
+                         << ": no longer found: " << entry;
         }
         summary_.stale_baseline_entries = static_cast<int>(stale.size());
       }
@@ -293,7 +296,7 @@ class ComparisonRun {
     // Without a pair compared, the ERROR lines already say why nothing was.
     if (config_.summary && summary_.nothing_checked &&
         (summary_.pairs_compared > 0 || !incomplete_)) {
-      log_.Warning() << "WARNING: nothing was checked: "
+      log_.Warning() << texts::kWarning << texts::kNothingWasChecked << ": "
                      << NothingCheckedReason(summary_, config_.settings.only_flagged_files);
     }
   }
@@ -309,7 +312,7 @@ class ComparisonRun {
   // Writes the report and the help page here while tasks make and write the
   // exports, which only read the findings: these no longer change.
   void WriteOutputs() {
-    run_ = RunDescription{std::string("zor2check ") + kVersion,
+    run_ = RunDescription{std::string(texts::kToolName) + " " + kVersion,
                           config_.reference_path,
                           config_.checked_path,
                           config_.output_path,
@@ -370,10 +373,7 @@ ExitStatus RunComparison(const RunConfiguration& config) {
 }
 
 ExitStatus RunProgram(int argc, const char* const* argv) {
-  // A log stream whose reader has gone (a closed pipe) fails its writes
-  // instead of ending the process: the report is still written.
-  std::signal(SIGPIPE, SIG_IGN);
-  RemoveTemporaryFilesOnInterrupt();
+  StartProgram(CheckProgramTexts());
   RunConfiguration config;
   std::optional<ExitStatus> ended = ReadCommandLine(argc, argv, &config);
   return ended ? *ended : RunComparison(config);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "driver/command_line.h"
-#include "driver/exit_status.h"
+#include "platform/tools/exit_status.h"
 
 namespace zor2 {
 

@@ -36,8 +36,8 @@ LoadedDocument LoadDocument(const std::string& path, bool keep_originals, uintma
       path, nullptr, {}, xml::OriginalValues(MayNormalizeTypeNames, MayHoldNormalizedTypeNames)};
   try {
     // Values are prepared as the document is read.
-    const xml::ReadPreparation preparation{PrepareValue,
-                                           keep_originals ? &loaded.originals : nullptr};
+    const xml::ReadPreparation preparation{
+        PrepareValue, keep_originals ? &loaded.originals : nullptr, kPreparedValueTriggers};
     xml::ReadDocumentFile(path, memory_limit, preparation, &loaded.document, &loaded.error);
   } catch (const std::bad_alloc&) {
     loaded.document.reset();

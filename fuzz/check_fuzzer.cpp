@@ -2,7 +2,8 @@
 // separated by the line "=====" (without it, the input is compared with
 // itself). Each input goes through what a run does with a document pair:
 // read, prepare, compare and write the report, once without options, once
-// with "-L" and once with "-cxx". Documents that do not read must say why; a report must read back
+// with "-L" and once with "-cxx". Documents that do not read must say why, and those that do must
+// hold together before and after preparation; a report must read back
 // as a well-formed document, and must not change when the documents are prepared in two passes
 // (normalise, then decode) instead of the run's one.
 //
@@ -41,6 +42,9 @@ std::unique_ptr<xml::Document> Read(std::string_view text) {
   xml::ReadError err;
   if (!xml::ReadDocumentText(text, &document, &err)) {
     Require(document == nullptr && !err.reason.empty() && err.line >= 0 && err.column >= 0);
+  } else {
+    std::string broken;
+    Require(document->Validate(&broken));
   }
   return document;
 }
@@ -66,6 +70,8 @@ std::string Compare(std::string_view reference_text, std::string_view checked_te
   if (reference && checked) {
     prepare(*reference);
     prepare(*checked);
+    std::string broken;
+    Require(reference->Validate(&broken) && checked->Validate(&broken));
     ComparisonWalk(settings, Log::Standard())
         .CompareFrameworks(reference->root(), checked->root(), report);
   }

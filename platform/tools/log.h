@@ -14,6 +14,13 @@ enum class LogStream { kProgress, kWarnings };
 
 class Log;
 
+// Text that the program composed itself and writes as it is, though it is no
+// literal: a usage text, or an item of the command line that the program
+// chooses to show whole (ProgramTexts::escape_items).
+struct OwnText {
+  std::string_view text;
+};
+
 // Text that comes from outside the program: a path, an argument, a name or a
 // value read from a document or the baseline, a reason the system gives, or a
 // text made of such pieces. A log line writes it with its control characters
@@ -52,6 +59,10 @@ class LogLine {
     return *this;
   }
   LogLine& operator<<(OutsideText text);
+  LogLine& operator<<(OwnText text) {
+    text_ += text.text;
+    return *this;
+  }
   LogLine& operator<<(int value) {
     text_ += std::to_string(value);
     return *this;

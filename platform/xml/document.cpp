@@ -1,8 +1,5 @@
 #include "platform/xml/document.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -16,26 +13,15 @@ namespace zor2::xml {
 static_assert(sizeof(void*) != 8 || sizeof(Element) == 12);
 static_assert(std::is_trivially_destructible_v<Element>, "elements are unmapped, not destroyed");
 
-ElementStore::~ElementStore() {
-  if (elements_ != nullptr) ::munmap(elements_, capacity_ * sizeof(Element));
-}
-
-size_t ElementStore::Add(const char* block) {
-  if (size_ == capacity_) {
-    // Whole pages, doubled each time; the links are distances, so moving the
-    // pages moves nothing else.
-    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-    const size_t old_bytes = capacity_ * sizeof(Element);
-    const size_t new_bytes = old_bytes == 0 ? 16 * page : 2 * old_bytes;
-    void* grown = elements_ == nullptr ? ::mmap(nullptr, new_bytes, PROT_READ | PROT_WRITE,
-                                                MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-                                       : ::mremap(elements_, old_bytes, new_bytes, MREMAP_MAYMOVE);
-    if (grown == MAP_FAILED || size_ >= (size_t{1} << 31)) throw std::bad_alloc();
-    elements_ = static_cast<Element*>(grown);
-    capacity_ = new_bytes / sizeof(Element);
-  }
-  ::new (&elements_[size_]) Element(block);
-  return size_++;
+void ElementStore::Grow() {
+  // The first room is guessed from the text (a hundred bytes or more an
+  // element), then doubled; the links are distances, so moving the pages
+  // moves nothing else.
+  const size_t guess = std::max<size_t>(size_hint_ / 96, 4096 / sizeof(Element));
+  const size_t wanted = capacity_ == 0 ? guess : 2 * capacity_;
+  if (wanted > (size_t{1} << 31)) throw std::bad_alloc();
+  pages_.Grow(wanted * sizeof(Element));
+  capacity_ = std::min(pages_.size() / sizeof(Element), size_t{1} << 31);
 }
 
 void Element::FindAttributes(std::span<const std::string_view> names,
@@ -60,19 +46,7 @@ void Element::FindAttributes(std::span<const std::string_view> names,
   }
 }
 
-char* Document::PlaceBlock(std::string_view block, char*& out, const char* limit) {
-  char* place;
-  if (block.size() <= static_cast<size_t>(limit - out)) {
-    place = out;
-    out += block.size();
-  } else {
-    place = static_cast<char*>(blocks_.Allocate(block.size(), 1));
-  }
-  std::memcpy(place, block.data(), block.size());
-  return place;
-}
-
-void OriginalValues::Add(const char* value, std::string_view original, bool in_text) {
+void OriginalValues::Add(const char* value, std::string_view original) {
   constexpr size_t kChunkSize = size_t{1} << 20;
   if (original.size() + 1 > left_) {
     left_ = std::max(kChunkSize, original.size() + 1);
@@ -81,7 +55,7 @@ void OriginalValues::Add(const char* value, std::string_view original, bool in_t
   }
   std::memcpy(next_, original.data(), original.size());
   next_[original.size()] = '\0';
-  (in_text ? in_text_ : out_of_line_).push_back({value, next_});
+  entries_.push_back({value, next_});
   next_ += original.size() + 1;
   left_ -= original.size() + 1;
 }
@@ -91,16 +65,13 @@ void OriginalValues::Seal() {
   auto before = [](const Entry& a, const Entry& b) {
     return std::less<const char*>()(a.value, b.value);
   };
-  for (std::deque<Entry>* run : {&in_text_, &out_of_line_}) {
-    if (!std::is_sorted(run->begin(), run->end(), before)) {
-      std::sort(run->begin(), run->end(), before);
-    }
+  if (!std::is_sorted(entries_.begin(), entries_.end(), before)) {
+    std::sort(entries_.begin(), entries_.end(), before);
   }
 }
 
 void OriginalValues::Clear() {
-  in_text_.clear();
-  out_of_line_.clear();
+  entries_.clear();
   chunks_.clear();
   next_ = nullptr;
   left_ = 0;
@@ -108,17 +79,73 @@ void OriginalValues::Clear() {
 
 std::optional<std::string_view> OriginalValues::Find(const char* value) const {
   if (may_be_kept_ != nullptr && !may_be_kept_(value)) return std::nullopt;
-  for (const std::deque<Entry>* run : {&in_text_, &out_of_line_}) {
-    auto entry = std::lower_bound(
-        run->begin(), run->end(), value,
-        [](const Entry& e, const char* v) { return std::less<const char*>()(e.value, v); });
-    if (entry != run->end() && entry->value == value) return std::string_view(entry->original);
-  }
+  auto entry = std::lower_bound(
+      entries_.begin(), entries_.end(), value,
+      [](const Entry& e, const char* v) { return std::less<const char*>()(e.value, v); });
+  if (entry != entries_.end() && entry->value == value) return std::string_view(entry->original);
   return std::nullopt;
 }
 
+namespace {
+
+// Whether the name at `p` in a block is a number that the name table gave
+// out or a name written out; `name` is set to it.
+bool ReadValidName(const char* p, std::string_view* name, const char** next) {
+  const unsigned char number = static_cast<unsigned char>(*p);
+  if (number == 0 || number == kBlockEnd) return false;
+  if (number != kInlineName && number > NameTable::kLastNumber) return false;
+  *next = ReadBlockName(p, name);
+  return !name->empty();
+}
+
+}  // namespace
+
+bool Document::Validate(std::string* err) const {
+  const size_t size = elements_.size();
+  if (size == 0) {
+    *err = "no root element";
+    return false;
+  }
+  auto broken = [&](size_t index, const char* what) {
+    *err = "element " + std::to_string(index) + ": " + what;
+    return false;
+  };
+  // The ends (one past the last index) of the subtrees that hold the element
+  // being checked, innermost last; the whole array is the root's.
+  std::vector<size_t> open_ends = {size};
+  std::vector<std::string_view> names;
+  for (size_t i = 0; i < size; ++i) {
+    const Element& element = elements_[i];
+    if (element.block() == nullptr) return broken(i, "no block");
+    std::string_view name;
+    const char* p = nullptr;
+    if (!ReadValidName(element.block(), &name, &p)) return broken(i, "a tag that is no name");
+    names.clear();
+    while (static_cast<unsigned char>(*p) != kBlockEnd) {
+      if (!ReadValidName(p, &name, &p)) return broken(i, "an attribute that is no name");
+      if (std::find(names.begin(), names.end(), name) != names.end()) {
+        return broken(i, "an attribute named twice");
+      }
+      names.push_back(name);
+      p += std::strlen(p) + 1;  // past the value
+    }
+    while (open_ends.back() <= i) open_ends.pop_back();
+    const size_t parent_end = open_ends.back();
+    const size_t distance = element.links_ >> 1;
+    if (i == 0 && distance != 0) return broken(i, "a root with a sibling");
+    const size_t end = distance != 0 ? i + distance : parent_end;
+    if (end > parent_end || (distance != 0 && end == parent_end)) {
+      return broken(i, "a sibling outside its parent");
+    }
+    const bool has_children = (element.links_ & 1) != 0;
+    if (has_children != (end > i + 1)) return broken(i, "children that do not fill its subtree");
+    if (has_children) open_ends.push_back(end);
+  }
+  return true;
+}
+
 // Each block whose values change is written anew: in its own place when it
-// does not grow, else in the block arena.
+// does not grow, else as a new block of the store.
 void Document::RewriteValues(ValueRewrite rewrite, OriginalValues* originals) {
   if (originals != nullptr) originals->Clear();  // the values as this pass finds them
   std::string block;
@@ -128,18 +155,18 @@ void Document::RewriteValues(ValueRewrite rewrite, OriginalValues* originals) {
     std::string original;  // copied: the old block may be overwritten
   };
   std::vector<Kept> kept;
-  // The array is in document order.
   for (size_t i = 0; i < elements_.size(); ++i) {
-    Element* element = &elements_[i];
-    const char* old_block = element->block();
-    block.assign(old_block, std::strlen(old_block) + 1);
+    Element& element = elements_[i];
+    const char* old_block = element.block();
+    std::string_view tag;
+    block.assign(old_block, ReadBlockName(old_block, &tag));
     kept.clear();
     bool changed = false;
     BlockAttributes walk(old_block);
     std::string_view name;
     std::string_view value;
     while (walk.Next(name, value)) {
-      block.append(name.data(), name.size() + 1);
+      block.append(walk.block_name());
       std::string_view text = value;
       rewritten.clear();
       if (rewrite(value, &rewritten)) {
@@ -152,14 +179,18 @@ void Document::RewriteValues(ValueRewrite rewrite, OriginalValues* originals) {
       block.append(text.data(), text.size());
       block.push_back('\0');
     }
-    block.push_back(kBlockEnd);
-    if (changed) {
-      char* in_place = const_cast<char*>(old_block);  // the document's own memory
-      const char* old_end = walk.position() + 1;
-      const char* placed = PlaceBlock(block, in_place, old_end);
-      element->set_block(placed);
-      for (const Kept& k : kept) originals->Add(placed + k.offset, k.original, placed == old_block);
+    block.push_back(static_cast<char>(kBlockEnd));
+    if (!changed) continue;
+    char* place = const_cast<char*>(old_block);  // the document's own memory
+    if (block.size() > static_cast<size_t>(walk.position() + 1 - old_block)) {
+      blocks_.Begin();
+      blocks_.Append(block);
+      place = blocks_.block();
+    } else {
+      std::memcpy(place, block.data(), block.size());
     }
+    element.set_block(place);
+    for (const Kept& k : kept) originals->Add(place + k.offset, k.original);
   }
   if (originals != nullptr) originals->Seal();
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,7 +32,11 @@ class Element {
   Element(const Element&) = delete;
   Element& operator=(const Element&) = delete;
 
-  const char* tag() const { return block(); }
+  const char* tag() const {
+    std::string_view tag;
+    ReadBlockName(block(), &tag);
+    return tag.data();  // zero-terminated
+  }
   const Element* first_child() const { return (links_ & 1) != 0 ? this + 1 : nullptr; }
   const Element* next_sibling() const { return links_ > 1 ? this + (links_ >> 1) : nullptr; }
 
@@ -70,20 +75,29 @@ class Element {
 // a reader holds indexes until it is done.
 class ElementStore {
  public:
-  ElementStore() = default;
+  // `size_hint`: the size of the document's text, from which the store
+  // guesses how many elements to make room for at once.
+  explicit ElementStore(size_t size_hint = 0) : size_hint_(size_hint) {}
   ElementStore(const ElementStore&) = delete;
   ElementStore& operator=(const ElementStore&) = delete;
-  ~ElementStore();
 
-  // Adds an element whose block is `block` and returns its index. Throws
+  // Adds an element without a block yet and returns its index. Throws
   // std::bad_alloc when there is no memory for it.
-  size_t Add(const char* block);
+  size_t Add() {
+    if (size_ == capacity_) Grow();
+    ::new (&elements()[size_]) Element(nullptr);
+    return size_++;
+  }
   size_t size() const { return size_; }
-  Element& operator[](size_t index) { return elements_[index]; }
-  const Element& operator[](size_t index) const { return elements_[index]; }
+  Element& operator[](size_t index) { return elements()[index]; }
+  const Element& operator[](size_t index) const { return elements()[index]; }
 
  private:
-  Element* elements_ = nullptr;
+  Element* elements() const { return reinterpret_cast<Element*>(pages_.data()); }
+  void Grow();
+
+  size_t size_hint_;
+  MappedPages pages_;
   size_t size_ = 0;
   size_t capacity_ = 0;
 };
@@ -124,25 +138,23 @@ class OriginalValues {
   bool WorthKeeping(std::string_view original) const {
     return worth_keeping_ == nullptr || worth_keeping_(original);
   }
-  // Values come in document order, so each run comes in increasing order of
-  // place but for blocks placed out of line, which Seal sorts: values in the
-  // document's text, and values in blocks of their own.
-  void Add(const char* value, std::string_view original, bool in_text);
+  // Values come in the order of their blocks, which is the order of places
+  // but where a block moved to a new chunk: Seal sorts them then.
+  void Add(const char* value, std::string_view original);
   void Seal();
   void Clear();
 
   Test worth_keeping_;
   Test may_be_kept_;
-  std::deque<Entry> in_text_;
-  std::deque<Entry> out_of_line_;
+  std::deque<Entry> entries_;
   // The original texts, in chunks that never move: no copying as they grow.
   std::vector<std::unique_ptr<char[]>> chunks_;
   char* next_ = nullptr;
   size_t left_ = 0;
 };
 
-// A parsed XML document (read with ReadDocumentFile or ReadDocumentText): its
-// text in one buffer, parsed in place, and its elements.
+// A parsed XML document (read with ReadDocumentFile or ReadDocumentText): the
+// blocks of its elements and the elements.
 class Document {
  public:
   // Only the reader makes documents.
@@ -150,7 +162,8 @@ class Document {
     friend class Parser;
     ReaderKey() = default;
   };
-  Document(ReaderKey, TextBuffer text) : text_(std::move(text)) {}
+  // `size_hint`: the size of the document's text.
+  Document(ReaderKey, size_t size_hint) : blocks_(size_hint), elements_(size_hint) {}
   Document(const Document&) = delete;
   Document& operator=(const Document&) = delete;
 
@@ -163,16 +176,18 @@ class Document {
   // ReadDocumentFile.)
   void RewriteValues(ValueRewrite rewrite, OriginalValues* originals = nullptr);
 
+  // Checks what every reader of the document relies on: each element has a
+  // block whose names are numbers of the name table or written out, with no
+  // attribute named twice, and the links between elements make one tree in
+  // document order. False with `err` saying what is broken and where. Debug
+  // builds check every document the reader makes; the fuzzer does too.
+  bool Validate(std::string* err) const;
+
  private:
   friend class Parser;
 
-  // Places a finished block of `size` bytes at `*out` in the text when it
-  // ends by `limit`, else in the block arena; returns where it now stands.
-  char* PlaceBlock(std::string_view block, char*& out, const char* limit);
-
-  TextBuffer text_;  // the document as UTF-8, then its blocks
+  BlockStore blocks_;
   ElementStore elements_;
-  Arena blocks_;  // blocks that did not fit in the text
 };
 
 }  // namespace zor2::xml

@@ -40,15 +40,21 @@ bool Longer(std::string_view value, std::string* out) {
   return true;
 }
 
+// Names written out in the blocks (longer than the name table keeps) stay as
+// they were.
 TEST(DocumentTest, RewriteValuesReachesEveryValue) {
   auto document = Parse(
-      "<r v='1'><a v='2' t=\"long\" n='a &amp; b' w='long'><b v='3'/></a><c v='4' t='long'/></r>");
-  const char* before = document->root().first_child()->FindAttribute("v");
+      "<r v='1'><a v='2' t=\"long\" n='a &amp; b' w='long' a-name-longer-than-16='long'>"
+      "<b v='3'/></a><c-tag-longer-than-16 v='4' t='long'/></r>");
+  const Element* a = document->root().first_child();
+  const char* before = a->FindAttribute("v");
   document->RewriteValues(Longer);               // grows: moved out of the block
   document->RewriteValues(DecodeXmlReferences);  // shrinks: rewritten in place
   EXPECT_STREQ(before, "2");
   EXPECT_EQ(Values(*document),
-            "r.v=1 a.v=2 a.t=QEXLONG32 a.n=a & b a.w=QEXLONG32 b.v=3 c.v=4 c.t=QEXLONG32 ");
+            "r.v=1 a.v=2 a.t=QEXLONG32 a.n=a & b a.w=QEXLONG32 b.v=3 c-tag-longer-than-16.v=4 "
+            "c-tag-longer-than-16.t=QEXLONG32 ");
+  EXPECT_STREQ(a->FindAttribute("a-name-longer-than-16"), "QEXLONG32");
 }
 
 // Every value grows: "+" and a digit per character are appended.
@@ -60,9 +66,8 @@ bool Grow(std::string_view value, std::string* out) {
 }
 
 TEST(DocumentTest, GrownValuesFindRoomWhateverTheirSize) {
-  // Values under three characters cannot point to a new home and have their
-  // block rebuilt; longer ones move until the document's spare capacity is
-  // used up, then have their block rebuilt too.
+  // Each pass makes every block longer, so that it moves to a new place in
+  // the store, past the end of the chunk its document was read into.
   const std::vector<std::string> values = {"", "x", "abc", "abcdefgh", std::string(40, 'v')};
   std::string text = "<r>";
   for (int i = 0; i < 20; ++i) {
@@ -96,6 +101,25 @@ TEST(DocumentTest, RewrittenValuesEndAtAZeroByte) {
   });
   EXPECT_STREQ(document->root().FindAttribute("a"), "ab");
   EXPECT_STREQ(document->root().FindAttribute("b"), "x");
+}
+
+// Deep, wide and mixed trees, before and after their blocks move.
+TEST(DocumentTest, ParsedDocumentsHoldTogether) {
+  std::string deep;
+  for (int i = 0; i < 20000; ++i) deep += "<d a='1'>";
+  for (int i = 0; i < 20000; ++i) deep += "</d>";
+  std::string wide = "<w>";
+  for (int i = 0; i < 20000; ++i) wide += "<e a='long'/>";
+  wide += "</w>";
+  for (const std::string& text :
+       {std::string("<r/>"), std::string("<r><a><b/><c><d/></c></a><e/><f><g/></f></r>"),
+        std::string("<r><a/><b><c/></b></r>"), deep, wide}) {
+    auto document = Parse(text);
+    std::string err;
+    EXPECT_TRUE(document->Validate(&err)) << err << " in " << text.substr(0, 60);
+    document->RewriteValues(Grow);
+    EXPECT_TRUE(document->Validate(&err)) << err << " in " << text.substr(0, 60);
+  }
 }
 
 TEST(DocumentTest, FindAttributesAnswersInAnyOrder) {

@@ -3,10 +3,17 @@
 #include <strings.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unordered_set>
@@ -46,47 +53,93 @@ inline bool Is(char c, CharacterClass kind) {
   return (kClasses[static_cast<unsigned char>(c)] & kind) != 0;
 }
 
-inline char* SkipSpace(char* p) {
+inline const char* SkipSpace(const char* p) {
   while (Is(*p, kSpace)) ++p;
   return p;
 }
 
-inline char* SkipName(char* p) {
+inline const char* SkipName(const char* p) {
   while (Is(*p, kNameChar)) ++p;
   return p;
 }
 
-// Where the scan of an attribute value stops: at its closing quote, at "<"
-// (not allowed in a value), at a zero byte (the end sentinel, or a zero in the
+// The scan of an attribute value. It stops at the closing quote, at "<" (not
+// allowed in a value), at a zero byte (the end sentinel, or a zero in the
 // text), and at what must be examined before the value may reach a report: a
-// reference, a control character and the first byte of a non-ASCII character.
-template <char kQuote>
-constexpr std::array<bool, 256> kValueStops = [] {
-  std::array<bool, 256> stops{};
-  stops[static_cast<unsigned char>(kQuote)] = stops['<'] = stops['&'] = true;
-  for (int c = 0; c < 0x20; ++c) stops[c] = c != '\t' && c != '\n' && c != '\r';
-  for (int c = 0x80; c < 0x100; ++c) stops[c] = true;
-  return stops;
-}();
-
-template <char kQuote>
-char* ScanValue(char* p) {
-  const std::array<bool, 256>& stops = kValueStops<kQuote>;
-  for (;; p += 4) {
-    if (stops[static_cast<unsigned char>(p[0])]) return p;
-    if (stops[static_cast<unsigned char>(p[1])]) return p + 1;
-    if (stops[static_cast<unsigned char>(p[2])]) return p + 2;
-    if (stops[static_cast<unsigned char>(p[3])]) return p + 3;
+// reference, a control character (tab, line feed and carriage return pass on
+// examination) and the first byte of a non-ASCII character. On its way it
+// notes whether the value holds one of the trigger bytes of a preparation, so
+// that most values need no second look. Sixteen bytes are tested at a time
+// where the machine has the instructions for it.
+class ValueScan {
+ public:
+  // `triggers`: at most three ASCII bytes.
+  explicit ValueScan(std::string_view triggers) {
+    for (char c : triggers) triggers_[static_cast<unsigned char>(c)] = true;
+#if defined(__SSE2__)
+    // Unused places look for "<", which always stops the scan first.
+    for (size_t i = 0; i < 3; ++i) {
+      trigger_bytes_[i] = _mm_set1_epi8(i < triggers.size() ? triggers[i] : '<');
+    }
+#endif
   }
-}
+
+  bool IsTrigger(char c) const {
+    return triggers_[static_cast<unsigned char>(c)];
+  }
+
+  // The first stop at or after `p` in a value quoted with kQuote; sets
+  // `triggered` when a trigger byte stands before it.
+  // REQUIRES: the text ends with a zero byte, followed by kScanPadding bytes.
+  template <char kQuote>
+  const char* Next(const char* p, bool& triggered) const {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8(kQuote);
+    const __m128i less_than = _mm_set1_epi8('<');
+    const __m128i ampersand = _mm_set1_epi8('&');
+    const __m128i space = _mm_set1_epi8(0x20);
+    for (;; p += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      // As signed bytes, the control characters and the bytes from 0x80 on
+      // are all below a space.
+      const __m128i stops = _mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, less_than)),
+          _mm_or_si128(_mm_cmpeq_epi8(bytes, ampersand), _mm_cmplt_epi8(bytes, space)));
+      const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, trigger_bytes_[0]),
+                                                      _mm_cmpeq_epi8(bytes, trigger_bytes_[1])),
+                                         _mm_cmpeq_epi8(bytes, trigger_bytes_[2]));
+      const unsigned stop_mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
+      const unsigned found_mask = static_cast<unsigned>(_mm_movemask_epi8(found));
+      if (stop_mask != 0) {
+        const unsigned at = static_cast<unsigned>(__builtin_ctz(stop_mask));
+        if ((found_mask & ((1u << at) - 1)) != 0) triggered = true;
+        return p + at;
+      }
+      if (found_mask != 0) triggered = true;
+    }
+#else
+    for (;; ++p) {
+      const unsigned char c = static_cast<unsigned char>(*p);
+      if (c == kQuote || c == '<' || c == '&' || c < 0x20 || c >= 0x80) return p;
+      if (triggers_[c]) triggered = true;
+    }
+#endif
+  }
+
+ private:
+  std::array<bool, 256> triggers_{};
+#if defined(__SSE2__)
+  __m128i trigger_bytes_[3];
+#endif
+};
 
 bool HasPrefix(const char* p, const char* end, std::string_view prefix) {
   return static_cast<size_t>(end - p) >= prefix.size() &&
          std::memcmp(p, prefix.data(), prefix.size()) == 0;
 }
 
-char* Find(char* from, char* end, std::string_view text) {
-  return static_cast<char*>(memmem(from, end - from, text.data(), text.size()));
+const char* Find(const char* from, const char* end, std::string_view text) {
+  return static_cast<const char*>(memmem(from, end - from, text.data(), text.size()));
 }
 
 int DigitValue(char c, int base) {
@@ -102,14 +155,75 @@ constexpr size_t kPairwiseLimit = 16;
 
 }  // namespace
 
+// The NameTable numbers of the names a parser meets, so that each name costs
+// a look-up in a small table of its own rather than a search of the NameTable
+// under its lock. A name is keyed by its length and bytes (names with numbers
+// are never longer than 16 bytes). The table only grows, to kMaxEntries
+// names; a name met after that is written out, as is any name without a
+// number: each name always gets the same answer, which the check for
+// duplicate attributes needs.
+class NameNumbers {
+ public:
+  // The number of the name of `length` bytes at `name`, or 0 when it is to
+  // be written out.
+  // REQUIRES: 16 bytes are readable from `name` on (the text's padding).
+  unsigned char Find(const char* name, size_t length) {
+    static_assert(NameTable::kLongestName <= 16);
+    if (length > NameTable::kLongestName) return 0;
+    uint64_t low;
+    uint64_t high;
+    std::memcpy(&low, name, sizeof low);
+    std::memcpy(&high, name + 8, sizeof high);
+    // Only the name's own bytes count (a name is never empty).
+    low &= FirstBytes(std::min<size_t>(length, 8));
+    high = length > 8 ? high & FirstBytes(length - 8) : 0;
+    uint64_t hash = (low ^ (high * 0x9E3779B97F4A7C15u) ^ length) * 0xC2B2AE3D27D4EB4Fu;
+    for (size_t i = hash >> (64 - kEntryBits);; i = (i + 1) % kEntries) {
+      const Entry& entry = entries_[i];
+      if (entry.length == length && entry.low == low && entry.high == high) return entry.number;
+      if (entry.length == 0) return Learn(i, name, length, low, high);
+    }
+  }
+
+ private:
+  static constexpr int kEntryBits = 8;
+  static constexpr size_t kEntries = size_t{1} << kEntryBits;
+  static constexpr size_t kMaxEntries = kEntries * 3 / 4;
+  struct Entry {
+    uint64_t low = 0;
+    uint64_t high = 0;
+    size_t length = 0;  // 0: an empty entry, since names are never empty
+    unsigned char number = 0;
+  };
+
+  // A mask of the first `count` (1 to 8) bytes of a word as they stand in
+  // memory.
+  static uint64_t FirstBytes(size_t count) {
+    if constexpr (std::endian::native == std::endian::little) {
+      return ~uint64_t{0} >> (64 - 8 * count);
+    } else {
+      return ~uint64_t{0} << (64 - 8 * count);
+    }
+  }
+
+  // A name not met before, whose place would be the empty entry `i`.
+  [[gnu::noinline]] unsigned char Learn(size_t i, const char* name, size_t length, uint64_t low,
+                                        uint64_t high) {
+    if (used_ == kMaxEntries) return 0;
+    ++used_;
+    entries_[i] = {low, high, length, NameTable::Intern(std::string_view(name, length))};
+    return entries_[i].number;
+  }
+
+  std::array<Entry, kEntries> entries_;
+  size_t used_ = 0;
+};
+
 // One pass over a document's text, in one window or in several read one after
-// the other. Within a window the parser writes into the text only inside
-// start tags, and never moves a byte other than the tag's, so a position
-// keeps its line and column; the only line ends it overwrites (after an
-// attribute name) are remembered in hidden_line_ends_ and put back before a
-// fault is located. Once a window is parsed, the blocks of its elements are
-// written compactly (document_storage.h), their values prepared, over the text
-// already parsed.
+// the other. The text is only read: what the document keeps is written to its
+// stores as the parser goes, each start tag as a compact block (see
+// document_storage.h) with its values prepared, so that a fault is located in
+// the text as it was read.
 class Parser {
  public:
   // Parses the whole of `text` into a new document.
@@ -117,10 +231,10 @@ class Parser {
                    std::unique_ptr<Document>* document, ReadError* err) {
     size_t start = 0;
     if (!ConvertToUtf8(&text, &start, err)) return false;
-    auto parsed = std::make_unique<Document>(Document::ReaderKey(), std::move(text));
+    auto parsed = std::make_unique<Document>(Document::ReaderKey(), text.size);
     Parser parser(*parsed, preparation);
-    char* const data = parsed->text_.data();
-    if (!parser.ParseWindow(data + start, data + parsed->text_.size, false)) {
+    const char* const data = text.data();
+    if (!parser.ParseWindow(data + start, data + text.size, false)) {
       parser.Locate(data + start, err);
       return false;
     }
@@ -129,55 +243,66 @@ class Parser {
     return true;
   }
 
-  // Reads the regular file `file`, of `size` bytes, window after window into
-  // a buffer of that size, so that the blocks the document keeps grow from the
-  // front while the text still to parse follows them. False when the file
-  // must be read whole instead: its encoding is not UTF-8, it is not
-  // well-formed (the whole text is needed to say where), it changed size, or
-  // it could not be read (`err` then says why).
+  // Reads the regular file `file`, of about `size` bytes, window after window
+  // through this thread's buffer. False when the file must be read whole
+  // instead: its encoding is not UTF-8, or it is not well-formed (the whole
+  // text is needed to say where), or it could not be read (`err` then says
+  // why).
   static bool ReadWindows(int file, size_t size, const ReadPreparation& preparation,
                           std::unique_ptr<Document>* document, ReadError* err);
 
  private:
   Parser(Document& document, const ReadPreparation& preparation)
-      : document_(document), preparation_(preparation), out_(document.text_.data()) {
+      : document_(document),
+        preparation_(preparation),
+        scan_(preparation.rewrite != nullptr ? preparation.triggers : std::string_view()),
+        every_value_(preparation.rewrite != nullptr && preparation.triggers.empty()) {
     if (preparation.originals != nullptr) preparation.originals->Clear();
   }
 
-  // Parses [begin, end) (*end is zero); `more` tells whether text follows the
-  // window, which must then end just before a "<", so that parsing stops
-  // there between two pieces of markup. False with the fault set.
-  bool ParseWindow(char* begin, char* end, bool more);
+  // Parses [begin, end) (*end is zero, followed by kScanPadding bytes);
+  // `more` tells whether text follows the window, which must then end just
+  // before a "<", so that parsing stops there between two pieces of markup.
+  // False with the fault set.
+  bool ParseWindow(const char* begin, const char* end, bool more);
   // Sets `err` from the fault, in the text that starts at `begin`.
-  void Locate(char* begin, ReadError* err) {
+  void Locate(const char* begin, ReadError* err) {
     err->reason = std::move(reason_);
-    for (const HiddenLineEnd& hidden : hidden_line_ends_) begin[hidden.offset] = hidden.byte;
     LocateInText(begin, fault_, &err->line, &err->column);
   }
-  // Writes the blocks of the window's elements compactly, with their values
-  // prepared, from out_ on and ending by `limit`, where text still to parse
-  // begins (or in the block arena when one would reach it).
-  void CompactBlocks(const char* limit);
   void Finish() {
     if (preparation_.originals != nullptr) preparation_.originals->Seal();
+#ifndef NDEBUG
+    // A broken document would mislead every rule silently: debug builds stop
+    // at once instead.
+    std::string broken;
+    if (!document_.Validate(&broken)) {
+      std::fprintf(stderr, "zor2: the reader built a broken document: %s\n", broken.c_str());
+      std::abort();
+    }
+#endif
   }
 
-  bool ParseMarkup(char* lt);
-  bool ParseStartTag(char* lt);
+  bool ParseMarkup(const char* lt);
+  bool ParseStartTag(const char* lt);
+  void FinishBlock(size_t element);
   bool ParseAttribute();
+  void WriteValue(std::string_view value, bool triggered);
   template <char kQuote>
-  char* ScanCheckedValue(char* value);
-  bool CheckValueStop(char*& p);
+  const char* ScanCheckedValue(const char* value, bool& triggered);
+  bool CheckValueStop(const char*& p, bool& triggered);
   bool CheckReference(const char* amp);
-  char* ScanName(char* p);
-  bool SkipNonAscii(char*& p);
-  bool RememberAttributeName(std::string_view name);
-  bool ParseEndTag(char* lt);
-  bool ParseDeclaration(char* lt);
-  bool SkipDoctype(char* lt);
-  char* SkipInternalSubset(char* p);
-  char* SkipQuoted(char* p);
-  bool ParseProcessingInstruction(char* lt);
+  const char* ScanName(const char* p);
+  bool SkipNonAscii(const char*& p);
+  unsigned char WriteName(const char* name, size_t length);
+  bool RememberAttributeName(std::string_view name, unsigned char number);
+  bool RememberWrittenName(std::string_view name);
+  bool ParseEndTag(const char* lt);
+  bool ParseDeclaration(const char* lt);
+  bool SkipDoctype(const char* lt);
+  const char* SkipInternalSubset(const char* p);
+  const char* SkipQuoted(const char* p);
+  bool ParseProcessingInstruction(const char* lt);
 
   bool Fail(const char* at, std::string reason) {
     fault_ = at;
@@ -191,10 +316,12 @@ class Parser {
 
   Document& document_;
   const ReadPreparation& preparation_;
-  char* begin_ = nullptr;
-  char* end_ = nullptr;  // *end_ is the zero sentinel
+  const ValueScan scan_;
+  const bool every_value_;  // a rewrite without triggers sees every value
+  const char* begin_ = nullptr;
+  const char* end_ = nullptr;  // *end_ is the zero sentinel
   bool first_window_ = true;
-  char* p_ = nullptr;
+  const char* p_ = nullptr;
   // An element whose end tag is to come, by its index (elements move as the
   // store grows).
   static constexpr size_t kNone = static_cast<size_t>(-1);
@@ -206,36 +333,30 @@ class Parser {
   bool root_seen_ = false;
   bool root_closed_ = false;
   bool doctype_seen_ = false;
+  NameNumbers name_numbers_;
+  // The attribute names of the start tag being read: the numbered ones as a
+  // set of numbers, the others as they are written.
+  uint64_t attribute_numbers_[4] = {};
   std::vector<std::string_view> attribute_names_;
   std::unordered_set<std::string_view> attribute_set_;
   bool attribute_set_used_ = false;
-  struct HiddenLineEnd {
-    size_t offset;
-    char byte;
-  };
-  std::vector<HiddenLineEnd> hidden_line_ends_;
   const char* fault_ = nullptr;
   std::string reason_;
-  // The elements of the window, whose blocks are still where they were read.
-  std::vector<size_t> fresh_;
-  char* out_;  // where the next compact block goes
-  std::string block_;
   std::string rewritten_;
   struct Kept {
-    size_t offset;         // of the value in block_
-    std::string original;  // copied: its text may be overwritten by the block
+    size_t offset;  // of the value in its block
+    std::string original;
   };
-  std::vector<Kept> kept_;
+  std::vector<Kept> kept_;  // the originals of the block being written
 };
 
-bool Parser::ParseWindow(char* begin, char* end, bool more) {
+bool Parser::ParseWindow(const char* begin, const char* end, bool more) {
   begin_ = begin;
   end_ = end;
-  hidden_line_ends_.clear();
   p_ = begin_;
   for (;;) {
-    char* p = SkipSpace(p_);
-    char* lt = p;
+    const char* p = SkipSpace(p_);
+    const char* lt = p;
     if (*p != '<') {
       if (p == end_ && more) break;
       if (open_.empty()) {
@@ -244,7 +365,7 @@ bool Parser::ParseWindow(char* begin, char* end, bool more) {
                     root_closed_ ? "text after the root element" : "text before the root element");
       }
       // Text content is skipped, not examined.
-      lt = static_cast<char*>(std::memchr(p, '<', end_ - p));
+      lt = static_cast<const char*>(std::memchr(p, '<', end_ - p));
       if (lt == nullptr) break;
     }
     if (!ParseMarkup(lt)) return false;
@@ -258,57 +379,10 @@ bool Parser::ParseWindow(char* begin, char* end, bool more) {
     }
     if (!root_seen_) return Fail(end_, begin_ == end_ ? "empty document" : "no root element");
   }
-  CompactBlocks(end_);
   return true;
 }
 
-void Parser::CompactBlocks(const char* limit) {
-  const ReadPreparation& prep = preparation_;
-  for (size_t i = 0; i < fresh_.size(); ++i) {
-    Element& element = document_.elements_[fresh_[i]];
-    // The block as the window left it: the tag, then each attribute as
-    //   separators name \0 [blanks] [=] [blanks] quote value \0
-    // and ">" or "/".
-    const char* p = element.block();
-    const size_t tag_size = std::strlen(p) + 1;
-    block_.assign(p, tag_size);
-    kept_.clear();
-    for (p += tag_size;;) {
-      while (*p == '\0' || Is(*p, kSpace)) ++p;
-      if (*p == '>' || *p == '/') break;
-      const std::string_view name(p);
-      block_.append(name.data(), name.size() + 1);
-      p += name.size();
-      while (*p != '"' && *p != '\'') ++p;
-      const std::string_view value(p + 1);
-      p = value.data() + value.size() + 1;
-      std::string_view text = value;
-      if (prep.rewrite != nullptr) {
-        rewritten_.clear();
-        if (prep.rewrite(value, &rewritten_)) {
-          text = std::string_view(rewritten_.c_str());  // up to its first zero byte
-          if (prep.originals != nullptr && prep.originals->WorthKeeping(value)) {
-            kept_.push_back({block_.size(), std::string(value)});
-          }
-        }
-      }
-      block_.append(text.data(), text.size());
-      block_.push_back('\0');
-    }
-    block_.push_back(kBlockEnd);
-    // Up to where the next block of the window begins, or the text after it.
-    const char* block_limit =
-        i + 1 < fresh_.size() ? document_.elements_[fresh_[i + 1]].block() : limit;
-    char* const place = document_.PlaceBlock(block_, out_, block_limit);
-    element.set_block(place);
-    for (const Kept& k : kept_) {
-      prep.originals->Add(place + k.offset, k.original, place + block_.size() == out_);
-    }
-  }
-  fresh_.clear();
-}
-
-bool Parser::ParseMarkup(char* lt) {
+bool Parser::ParseMarkup(const char* lt) {
   switch (lt[1]) {
     case '/':
       return ParseEndTag(lt);
@@ -321,24 +395,18 @@ bool Parser::ParseMarkup(char* lt) {
   }
 }
 
-bool Parser::ParseStartTag(char* lt) {
+bool Parser::ParseStartTag(const char* lt) {
   if (root_closed_) return Fail(lt, "more than one root element");
-  char* name = lt + 1;
+  const char* name = lt + 1;
   if (!Is(*name, kNameStart)) return Expected(name, "an element name after '<'");
-  char* name_end = ScanName(name);
+  const char* name_end = ScanName(name);
   if (name_end == nullptr) return false;
-  // The tag moves one byte left, over the "<", so that its zero terminator
-  // does not overwrite the character after it.
-  size_t length = name_end - name;
-  std::memmove(lt, name, length);
-  lt[length] = '\0';
-  const size_t element = document_.elements_.Add(lt);
-  fresh_.push_back(element);
+  ElementStore& elements = document_.elements_;
+  const size_t element = elements.Add();
   if (!root_seen_) {
     root_seen_ = true;
   } else {
     Open& parent = open_.back();
-    ElementStore& elements = document_.elements_;
     if (parent.last_child != kNone) {
       elements[parent.last_child].links_ |= static_cast<uint32_t>(element - parent.last_child) << 1;
     } else {
@@ -346,7 +414,12 @@ bool Parser::ParseStartTag(char* lt) {
     }
     parent.last_child = element;
   }
+  BlockStore& blocks = document_.blocks_;
+  blocks.Begin();
+  WriteName(name, name_end - name);
+  kept_.clear();
 
+  std::fill(std::begin(attribute_numbers_), std::end(attribute_numbers_), 0);
   attribute_names_.clear();
   if (attribute_set_used_) {
     attribute_set_ = {};  // a fresh set: clearing a large one costs its buckets
@@ -354,71 +427,104 @@ bool Parser::ParseStartTag(char* lt) {
   }
   p_ = name_end;
   for (;;) {
-    char* space = p_;
+    const char* space = p_;
     p_ = SkipSpace(p_);
     if (*p_ == '>') {
       ++p_;
+      FinishBlock(element);
       open_.push_back({element, kNone});
       return true;
     }
     if (*p_ == '/') {
       if (p_[1] != '>') return Expected(p_ + 1, "'>' after '/'");
       p_ += 2;
+      FinishBlock(element);
       if (open_.empty()) root_closed_ = true;
       return true;
     }
     if (!Is(*p_, kNameStart)) {
-      return Expected(p_, "an attribute name, '>' or '/>' in start tag <" + std::string(lt) + ">");
+      return Expected(
+          p_, "an attribute name, '>' or '/>' in start tag <" + std::string(name, name_end) + ">");
     }
     if (p_ == space) return Fail(p_, "white space expected before an attribute name");
     if (!ParseAttribute()) return false;
   }
 }
 
+// Ends the block of `element`, which now stands where it stays.
+void Parser::FinishBlock(size_t element) {
+  BlockStore& blocks = document_.blocks_;
+  blocks.Append(static_cast<char>(kBlockEnd));
+  const char* block = blocks.block();
+  document_.elements_[element].set_block(block);
+  for (const Kept& k : kept_) preparation_.originals->Add(block + k.offset, k.original);
+}
+
 bool Parser::ParseAttribute() {
-  char* name = p_;
-  char* name_end = ScanName(name);
+  const char* name = p_;
+  const char* name_end = ScanName(name);
   if (name_end == nullptr) return false;
-  std::string_view name_text(name, name_end - name);
-  char* p = SkipSpace(name_end);
+  const std::string_view name_text(name, name_end - name);
+  const char* p = SkipSpace(name_end);
   if (*p != '=') return Expected(p, "'=' after attribute name \"" + std::string(name_text) + "\"");
   p = SkipSpace(p + 1);
-  char quote = *p;
+  const char quote = *p;
   if (quote != '"' && quote != '\'') return Expected(p, "a quoted attribute value");
-  char* value = p + 1;
-  char* close = quote == '"' ? ScanCheckedValue<'"'>(value) : ScanCheckedValue<'\''>(value);
+  const char* value = p + 1;
+  bool triggered = every_value_;
+  const char* close = quote == '"' ? ScanCheckedValue<'"'>(value, triggered)
+                                   : ScanCheckedValue<'\''>(value, triggered);
   if (close == nullptr) return false;
-  if (!RememberAttributeName(name_text)) {
+  const unsigned char number = WriteName(name, name_text.size());
+  if (!RememberAttributeName(name_text, number)) {
     return Fail(name, "duplicate attribute \"" + std::string(name_text) + "\"");
   }
-  if (*name_end == '\n' || *name_end == '\r') {
-    hidden_line_ends_.push_back({static_cast<size_t>(name_end - begin_), *name_end});
-  }
-  *name_end = '\0';
-  *close = '\0';
+  WriteValue(std::string_view(value, close - value), triggered);
   p_ = close + 1;
   return true;
 }
 
-// Returns the closing quote of the value that starts at `value`, or null
-// with the fault set.
-template <char kQuote>
-char* Parser::ScanCheckedValue(char* value) {
-  char* p = ScanValue<kQuote>(value);
-  while (*p != kQuote) {
-    if (!CheckValueStop(p)) return nullptr;
-    p = ScanValue<kQuote>(p);
+// Writes `value` into the current block, prepared when it holds a trigger.
+void Parser::WriteValue(std::string_view value, bool triggered) {
+  BlockStore& blocks = document_.blocks_;
+  if (triggered) {
+    rewritten_.clear();
+    if (preparation_.rewrite(value, &rewritten_)) {
+      OriginalValues* originals = preparation_.originals;
+      if (originals != nullptr && originals->WorthKeeping(value)) {
+        kept_.push_back({blocks.block_size(), std::string(value)});
+      }
+      blocks.AppendString(std::string_view(rewritten_.c_str()));  // up to its first zero byte
+      return;
+    }
   }
+  blocks.AppendString(value);
+}
+
+// Returns the closing quote of the value that starts at `value`, or null
+// with the fault set; sets `triggered` when the value holds a trigger byte.
+template <char kQuote>
+inline const char* Parser::ScanCheckedValue(const char* value, bool& triggered) {
+  const char* p = scan_.Next<kQuote>(value, triggered);
+  while (*p != kQuote) [[unlikely]] {
+      if (!CheckValueStop(p, triggered)) return nullptr;
+      p = scan_.Next<kQuote>(p, triggered);
+    }
   return p;
 }
 
 // At a stop of the value scan other than the closing quote: fails, or moves
 // `p` past what it examined.
-bool Parser::CheckValueStop(char*& p) {
+bool Parser::CheckValueStop(const char*& p, bool& triggered) {
   const unsigned char c = static_cast<unsigned char>(*p);
   if (c == '<') return Fail(p, "'<' is not allowed in an attribute value");
   if (c == 0) return Expected(p, "the closing quote of the attribute value");
+  if (scan_.IsTrigger(*p)) triggered = true;
   if (c == '&') return CheckReference(p++);
+  if (c == '\t' || c == '\n' || c == '\r') {
+    ++p;
+    return true;
+  }
   if (c < 0x20) return Fail(p, "character " + CodePointName(c) + " is not allowed in XML");
   return SkipNonAscii(p);
 }
@@ -451,7 +557,7 @@ bool Parser::CheckReference(const char* amp) {
 // Returns the end of the name that starts at `p` (whose first character was
 // checked), or null with the fault set when a non-ASCII character of it is
 // not well-formed UTF-8 or not allowed in XML.
-char* Parser::ScanName(char* p) {
+const char* Parser::ScanName(const char* p) {
   for (;;) {
     while (Is(*p, kAsciiNameChar)) ++p;
     if (static_cast<unsigned char>(*p) < 0x80) return p;
@@ -460,7 +566,7 @@ char* Parser::ScanName(char* p) {
 }
 
 // Moves `p` past the non-ASCII character there, or fails.
-bool Parser::SkipNonAscii(char*& p) {
+bool Parser::SkipNonAscii(const char*& p) {
   char32_t code_point;
   const size_t length = DecodeUtf8(std::string_view(p, end_ - p), &code_point);
   if (length == 0) return Fail(p, "invalid UTF-8 byte sequence");
@@ -471,7 +577,36 @@ bool Parser::SkipNonAscii(char*& p) {
   return true;
 }
 
-bool Parser::RememberAttributeName(std::string_view name) {
+// Writes the name of `length` bytes at `name` into the current block, by its
+// number when it has one, and returns the number (0: written out).
+inline unsigned char Parser::WriteName(const char* name, size_t length) {
+  BlockStore& blocks = document_.blocks_;
+  const unsigned char number = name_numbers_.Find(name, length);
+  if (number != 0) {
+    blocks.Append(static_cast<char>(number));
+  } else {
+    blocks.Append(static_cast<char>(kInlineName));
+    blocks.AppendString(std::string_view(name, length));
+  }
+  return number;
+}
+
+// Notes an attribute name of the start tag being read; false when the tag
+// already has it. Names without a number are compared pairwise up to
+// kPairwiseLimit of them, then through a hash set, so that the check stays
+// linear.
+inline bool Parser::RememberAttributeName(std::string_view name, unsigned char number) {
+  if (number != 0) {
+    uint64_t& word = attribute_numbers_[number / 64];
+    const uint64_t bit = uint64_t{1} << (number % 64);
+    if ((word & bit) != 0) return false;
+    word |= bit;
+    return true;
+  }
+  return RememberWrittenName(name);
+}
+
+bool Parser::RememberWrittenName(std::string_view name) {
   if (attribute_set_used_) return attribute_set_.insert(name).second;
   for (std::string_view seen : attribute_names_) {
     // Names of one element mostly differ in length or first character.
@@ -488,21 +623,21 @@ bool Parser::RememberAttributeName(std::string_view name) {
   return true;
 }
 
-bool Parser::ParseEndTag(char* lt) {
-  char* name = lt + 2;
+bool Parser::ParseEndTag(const char* lt) {
+  const char* name = lt + 2;
   if (open_.empty()) {
     return Fail(lt,
                 root_closed_ ? "end tag after the root element" : "end tag without a start tag");
   }
   const char* tag = document_.elements_[open_.back().element].tag();
   const char* expected = tag;
-  char* p = name;
+  const char* p = name;
   while (*expected != '\0' && *expected == *p) {
     ++expected;
     ++p;
   }
   if (*expected != '\0' || Is(*p, kNameChar)) {
-    char* found_end = SkipName(name);
+    const char* found_end = SkipName(name);
     if (found_end == end_) return Expected(end_, "end tag </" + std::string(tag) + ">");
     return Fail(name, "end tag </" + std::string(name, found_end) + "> does not match start tag <" +
                           std::string(tag) + ">");
@@ -516,17 +651,17 @@ bool Parser::ParseEndTag(char* lt) {
 }
 
 // "<!": a comment, a CDATA section or the DOCTYPE declaration, all skipped.
-bool Parser::ParseDeclaration(char* lt) {
-  char* p = lt + 2;
+bool Parser::ParseDeclaration(const char* lt) {
+  const char* p = lt + 2;
   if (HasPrefix(p, end_, "--")) {
-    char* close = Find(p + 2, end_, "-->");
+    const char* close = Find(p + 2, end_, "-->");
     if (close == nullptr) return Fail(lt, "comment is not closed");
     p_ = close + 3;
     return true;
   }
   if (HasPrefix(p, end_, "[CDATA[")) {
     if (open_.empty()) return Fail(lt, "CDATA section outside the root element");
-    char* close = Find(p + 7, end_, "]]>");
+    const char* close = Find(p + 7, end_, "]]>");
     if (close == nullptr) return Fail(lt, "CDATA section is not closed");
     p_ = close + 3;
     return true;
@@ -537,10 +672,10 @@ bool Parser::ParseDeclaration(char* lt) {
 
 // The DOCTYPE is skipped whole, internal subset included: the entities it
 // declares are never expanded.
-bool Parser::SkipDoctype(char* lt) {
+bool Parser::SkipDoctype(const char* lt) {
   if (root_seen_) return Fail(lt, "DOCTYPE after the root element");
   if (doctype_seen_) return Fail(lt, "more than one DOCTYPE");
-  char* p = lt + 9;
+  const char* p = lt + 9;
   while (*p != '>') {
     if (p == end_) return Fail(lt, "DOCTYPE is not closed");
     if (*p == '"' || *p == '\'') {
@@ -558,16 +693,16 @@ bool Parser::SkipDoctype(char* lt) {
 }
 
 // Returns the position after the "]" that closes the subset, or null.
-char* Parser::SkipInternalSubset(char* p) {
+const char* Parser::SkipInternalSubset(const char* p) {
   while (p != nullptr && *p != ']') {
     if (p == end_) return nullptr;
     if (*p == '"' || *p == '\'') {
       p = SkipQuoted(p);
     } else if (HasPrefix(p, end_, "<!--")) {
-      char* close = Find(p + 4, end_, "-->");
+      const char* close = Find(p + 4, end_, "-->");
       p = close != nullptr ? close + 3 : nullptr;
     } else if (HasPrefix(p, end_, "<?")) {
-      char* close = Find(p + 2, end_, "?>");
+      const char* close = Find(p + 2, end_, "?>");
       p = close != nullptr ? close + 2 : nullptr;
     } else {
       ++p;
@@ -578,20 +713,20 @@ char* Parser::SkipInternalSubset(char* p) {
 
 // Returns the position after the quote that closes the literal at `p`, or
 // null.
-char* Parser::SkipQuoted(char* p) {
-  void* close = std::memchr(p + 1, *p, end_ - p - 1);
-  return close != nullptr ? static_cast<char*>(close) + 1 : nullptr;
+const char* Parser::SkipQuoted(const char* p) {
+  const void* close = std::memchr(p + 1, *p, end_ - p - 1);
+  return close != nullptr ? static_cast<const char*>(close) + 1 : nullptr;
 }
 
-bool Parser::ParseProcessingInstruction(char* lt) {
-  char* target = lt + 2;
+bool Parser::ParseProcessingInstruction(const char* lt) {
+  const char* target = lt + 2;
   if (!Is(*target, kNameStart)) return Expected(target, "a processing instruction target");
-  char* target_end = SkipName(target + 1);
+  const char* target_end = SkipName(target + 1);
   if (target_end - target == 3 && strncasecmp(target, "xml", 3) == 0 &&
       (lt != begin_ || !first_window_)) {
     return Fail(lt, "XML declaration not at the start of the document");
   }
-  char* close = Find(target_end, end_, "?>");
+  const char* close = Find(target_end, end_, "?>");
   if (close == nullptr) return Fail(lt, "processing instruction is not closed");
   p_ = close + 2;
   return true;
@@ -605,8 +740,36 @@ bool Refuse(ReadError* err, int error_number) {
 }
 
 // A window of text read at once: large enough that reading costs few calls,
-// small enough to add little to what a document holds.
-constexpr size_t kWindowBytes = size_t{1} << 20;
+// small enough to stay in a processor's cache while it is parsed.
+constexpr size_t kWindowBytes = size_t{256} << 10;
+
+// The buffer through which this thread reads documents: kept from one document
+// to the next, so that reading costs no fresh memory. It grows for markup
+// longer than a window, and is given back after the document that made it.
+class ThreadWindow {
+ public:
+  ThreadWindow() {
+    if (buffer().size() != kStandardSize) buffer().assign(kStandardSize, '\0');
+  }
+  ~ThreadWindow() {
+    if (buffer().size() != kStandardSize) buffer() = std::vector<char>();
+  }
+  ThreadWindow(const ThreadWindow&) = delete;
+  ThreadWindow& operator=(const ThreadWindow&) = delete;
+
+  char* data() { return buffer().data(); }
+  // The bytes of text it can hold, with room for the end sentinel and the
+  // scans' padding after them.
+  size_t room() { return buffer().size() - 1 - kScanPadding; }
+  void Grow() { buffer().resize(2 * room() + 1 + kScanPadding, '\0'); }
+
+ private:
+  static constexpr size_t kStandardSize = kWindowBytes + 1 + kScanPadding;
+  static std::vector<char>& buffer() {
+    thread_local std::vector<char> bytes;
+    return bytes;
+  }
+};
 
 // Opens the regular file at `path` and sets `size`, by the rules of every
 // input file (OpenRegularFile).
@@ -640,74 +803,53 @@ bool ReadWhole(int file, size_t size, TextBuffer* text, ReadError* err) {
   return true;
 }
 
-// Reads from `file` into [*end, limit), up to `wanted` bytes; sets `eof` when
-// the file ended. False with errno set when it cannot be read.
-bool ReadSome(int file, char*& end, const char* limit, size_t wanted, bool& eof) {
-  for (;;) {
-    const ssize_t got = ::read(file, end, std::min<size_t>(wanted, limit - end));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    eof = got == 0;
-    end += got;
-    return true;
-  }
-}
-
 }  // namespace
 
 bool Parser::ReadWindows(int file, size_t size, const ReadPreparation& preparation,
                          std::unique_ptr<Document>* document, ReadError* err) {
-  auto parsed = std::make_unique<Document>(Document::ReaderKey(), TextBuffer::Allocate(size));
-  char* const data = parsed->text_.data();
-  char* const capacity_end = data + size;
+  auto parsed = std::make_unique<Document>(Document::ReaderKey(), size);
   Parser parser(*parsed, preparation);
-  char* window = data;  // the text still to parse
-  char* read_end = data;
+  ThreadWindow window;
+  size_t held = 0;  // bytes at the front of the window, not parsed yet
+  size_t skip = 0;  // of them, a byte-order mark
   bool eof = false;
-  size_t wanted = kWindowBytes;
   for (bool first = true;;) {
-    while (!eof && static_cast<size_t>(read_end - window) < wanted) {
-      if (read_end == capacity_end) {
-        // All the bytes the file had when opened are read: it must end here.
-        char probe;
-        char* probe_end = &probe;
-        if (!ReadSome(file, probe_end, &probe + 1, 1, eof)) return Refuse(err, errno);
-        if (!eof) return false;  // it grew: read whole
-        break;
-      }
-      if (!ReadSome(file, read_end, capacity_end, kWindowBytes, eof)) return Refuse(err, errno);
+    char* const data = window.data();
+    while (!eof && held < window.room()) {
+      const ssize_t got = ::read(file, data + held, window.room() - held);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return Refuse(err, errno);
+      eof = got == 0;
+      held += static_cast<size_t>(got);
     }
     if (first) {
-      const std::string_view head(data, read_end - data);
+      const std::string_view head(data, held);
       if (!IsPlainUtf8(head, eof)) return false;
-      if (head.starts_with("\xEF\xBB\xBF")) window += 3;
+      if (head.starts_with("\xEF\xBB\xBF")) skip = 3;
       first = false;
     }
     // A window ends just before its last "<", between two pieces of markup
     // (or, should the "<" stand in a comment, with a fault that has the file
     // read whole).
-    char* cut = read_end;
+    char* const begin = data + skip;
+    char* cut = data + held;
     if (!eof) {
-      cut = read_end - window > 1
-                ? static_cast<char*>(::memrchr(window + 1, '<', read_end - window - 1))
-                : nullptr;
+      cut = held > skip + 1 ? static_cast<char*>(::memrchr(begin + 1, '<', held - skip - 1))
+                            : nullptr;
       if (cut == nullptr) {
-        wanted *= 2;
+        window.Grow();  // markup longer than the window
         continue;
       }
     }
     const char saved = *cut;
     *cut = '\0';
-    const bool parsed_window = parser.ParseWindow(window, cut, !eof);
+    const bool parsed_window = parser.ParseWindow(begin, cut, !eof);
     *cut = saved;
     if (!parsed_window) return false;
     if (eof) break;
-    // The rest follows the blocks, and the next window reads after it.
-    const size_t rest = read_end - cut;
-    std::memmove(parser.out_, cut, rest);
-    window = parser.out_;
-    read_end = window + rest;
-    wanted = kWindowBytes;
+    held = data + held - cut;
+    std::memmove(data, cut, held);
+    skip = 0;
   }
   parser.Finish();
   *document = std::move(parsed);
@@ -726,13 +868,11 @@ bool ReadDocumentFile(const std::string& path, uintmax_t memory_limit,
   FileDescriptor file(-1);
   size_t size = 0;
   if (!OpenDocument(path, memory_limit, &file, &size, err)) return false;
-  // A small document costs little more than its size read whole.
-  if (size > 2 * kWindowBytes) {
-    if (Parser::ReadWindows(file.get(), size, preparation, document, err)) return true;
-    if (!err->reason.empty()) return false;
-    // Read again from the start, whole.
-    if (::lseek(file.get(), 0, SEEK_SET) != 0) return Refuse(err, errno);
-  }
+  if (Parser::ReadWindows(file.get(), size, preparation, document, err)) return true;
+  if (!err->reason.empty()) return false;
+  // Read again from the start, whole: to convert it, or to say where its
+  // fault is.
+  if (::lseek(file.get(), 0, SEEK_SET) != 0) return Refuse(err, errno);
   TextBuffer text;
   if (!ReadWhole(file.get(), size, &text, err)) return false;
   return Parser::Read(std::move(text), preparation, document, err);

@@ -198,13 +198,87 @@ std::string Dump(const Element& element) {
 
 using WindowedReaderTest = testing::TempDirTest;
 
+// Names are kept by number, up to a limit of numbers and of length, and
+// written out past it: every name reads back, and a duplicate is found
+// whichever way its name is kept.
+TEST(ReaderTest, ReadsAnyNumberOfNamesOfAnyLength) {
+  std::string text = "<a-root-element-with-a-long-name>";
+  std::vector<std::string> names;
+  for (int i = 0; i < 400; ++i) {
+    std::string name = "n";
+    name += std::to_string(i);
+    if (i % 3 == 0) name += "-longer-than-sixteen-bytes";
+    names.push_back(name);
+  }
+  for (int element = 0; element < 3; ++element) {
+    text += "<e" + std::to_string(element);
+    for (const std::string& name : names) text += " " + name + "='" + name + "'";
+    text += "/>";
+  }
+  auto root = Parse(text + "</a-root-element-with-a-long-name>");
+  ASSERT_TRUE(root.ok());
+  EXPECT_STREQ(root->tag(), "a-root-element-with-a-long-name");
+  for (const Element* e = root->first_child(); e; e = e->next_sibling()) {
+    for (const std::string& name : names) EXPECT_EQ(e->FindAttribute(name.c_str()), name);
+  }
+  for (const std::string name : {"n1", "n0-longer-than-sixteen-bytes", "n398"}) {
+    ReadError error;
+    EXPECT_TRUE(Fails(text + "<d " + name + "='1' x='2' " + name + "='3'/></a>", &error));
+    EXPECT_EQ(error.reason, "duplicate attribute \"" + name + "\"");
+  }
+}
+
+// Marks every value it is handed.
+bool Mark(std::string_view value, std::string* out) {
+  *out = std::string(value) + "!";
+  return true;
+}
+
+// Values are handed to a preparation only when they hold one of its trigger
+// bytes, wherever it stands: across the bytes a scan tests at once, after a
+// reference, a line end or a non-ASCII character, or as the reference itself.
+TEST_F(WindowedReaderTest, PreparesOnlyValuesThatHoldATrigger) {
+  std::string text = "<r>";
+  std::vector<std::string> values;
+  for (size_t length = 1; length < 40; ++length) {
+    for (size_t at = 0; at < length; at += 3) {
+      std::string value(length, 'a');
+      values.push_back(value);  // no trigger
+      value[at] = at % 2 == 0 ? 'x' : 'z';
+      values.push_back(value);
+    }
+  }
+  for (std::string prefix : {"&amp;", "\t", "\r\n", "\xC3\xA9", "&#65;"}) {
+    values.push_back(prefix + "aaa");
+    values.push_back(prefix + "aaz");
+  }
+  values.push_back("&amp;&amp;");
+  for (const std::string& value : values) text += "<e v='" + value + "'/>";
+  text += "</r>";
+  OriginalValues originals;
+  std::unique_ptr<Document> document;
+  ReadError err;
+  ASSERT_TRUE(ReadDocumentFile(Write("doc.xml", text), MemoryLimit(), {Mark, &originals, "xz&"},
+                               &document, &err))
+      << err.reason;
+  size_t i = 0;
+  for (const Element* e = document->root().first_child(); e; e = e->next_sibling(), ++i) {
+    ASSERT_LT(i, values.size());
+    const bool triggered = values[i].find_first_of("xz&") != std::string::npos;
+    EXPECT_EQ(e->FindAttribute("v"), triggered ? values[i] + "!" : values[i]) << values[i];
+    EXPECT_EQ(originals.Find(e->FindAttribute("v")).has_value(), triggered);
+  }
+  EXPECT_EQ(i, values.size());
+}
+
 // A document of several megabytes is read window by window; it must read as
 // the same text read whole: elements, values, their preparation and the
-// originals kept, and where a fault is, with "<" in comments across windows
-// and line ends of every kind.
+// originals kept, and where a fault is, with "<" in comments across windows,
+// line ends of every kind and a start tag longer than a window.
 TEST_F(WindowedReaderTest, ReadsLargeDocumentsAsTheSameTextReadWhole) {
   std::string text = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<W>";
-  for (int i = 0; text.size() < (size_t{5} << 20); ++i) {
+  text += "<Long v=\"" + std::string(size_t{3} << 20, 'x') + " &amp;\"/>";
+  for (int i = 0; text.size() < (size_t{8} << 20); ++i) {
     const std::string n = std::to_string(i);
     text += "<F Name=\"F" + n + "\"\r\n  v='a &amp; b &lt; " + n + "'><!-- <not> <a> <tag> -->";
     text += "\r<M Name=\"m\" Type=\"x &#65;\"/><M\n Name='m" + n + "'/>text</F>\n";
@@ -223,7 +297,7 @@ TEST_F(WindowedReaderTest, ReadsLargeDocumentsAsTheSameTextReadWhole) {
     OriginalValues windowed_originals;
     const bool windowed_read =
         ReadDocumentFile(Write("doc.xml", *document), MemoryLimit(),
-                         {DecodeXmlReferences, &windowed_originals}, &windowed, &windowed_err);
+                         {DecodeXmlReferences, &windowed_originals, "&"}, &windowed, &windowed_err);
     ASSERT_EQ(windowed_read, whole_read);
     EXPECT_EQ(windowed_read, document == &good);
     EXPECT_EQ(windowed_err.reason, whole_err.reason);

@@ -14,7 +14,7 @@
 #include "documents/export_json.h"
 #include "documents/export_markdown.h"
 #include "documents/export_sarif.h"
-#include "documents/findings.h"
+#include "documents/run_summary.h"
 #include "platform/tools/file_output.h"
 
 namespace {
