@@ -1,5 +1,6 @@
 #include "describe/interface_document.h"
 
+#include "platform/xml/interface_names.h"
 #include "platform/xml/xml_characters.h"
 
 namespace zor2::describe {
@@ -60,29 +61,29 @@ void SetOptional(xml::OutputElement* element, std::string_view name,
 }
 
 void SetLine(xml::OutputElement* element, unsigned line) {
-  if (line > 0) element->SetAttribute("Line", std::to_string(line));
+  if (line > 0) element->SetAttribute(xml::attribute::kLine, std::to_string(line));
 }
 
 void AddMethod(xml::OutputElement* parent, const MethodDescription& method) {
-  xml::OutputElement* element = parent->AddChild("Method");
-  Set(element, "Name", method.name);
-  Set(element, "Access", method.access);
-  Set(element, "Type", MethodKindName(method.kind));
-  SetOptional(element, "Property", method.property);
-  SetOptional(element, "ReturnedType", method.returned_type);
-  Set(element, "Signature", method.signature);
-  if (method.nodoc) element->SetAttribute("@nodoc", "Y");
-  SetOptional(element, "Deprecated", method.deprecated);
+  xml::OutputElement* element = parent->AddChild(xml::tag::kMethod);
+  Set(element, xml::attribute::kName, method.name);
+  Set(element, xml::attribute::kAccess, method.access);
+  Set(element, xml::attribute::kType, MethodKindName(method.kind));
+  SetOptional(element, xml::attribute::kProperty, method.property);
+  SetOptional(element, xml::attribute::kReturnedType, method.returned_type);
+  Set(element, xml::attribute::kSignature, method.signature);
+  if (method.nodoc) element->SetAttribute(xml::attribute::kNodoc, "Y");
+  SetOptional(element, xml::attribute::kDeprecated, method.deprecated);
   SetLine(element, method.line);
-  if (method.implicit) element->SetAttribute("Implicit", "Y");
-  if (method.inherited) element->SetAttribute("Inherited", "Y");
-  SetOptional(element, "Qualifiers", method.qualifiers);
+  if (method.implicit) element->SetAttribute(xml::attribute::kImplicit, "Y");
+  if (method.inherited) element->SetAttribute(xml::attribute::kInherited, "Y");
+  SetOptional(element, xml::attribute::kQualifiers, method.qualifiers);
   for (const ArgDescription& arg : method.args) {
-    xml::OutputElement* arg_element = element->AddChild("Arg");
-    Set(arg_element, "Type", arg.type);
-    Set(arg_element, "Name", arg.name);
-    SetOptional(arg_element, "Value", arg.value);
-    if (arg.retval) arg_element->SetAttribute("Retval", "Y");
+    xml::OutputElement* arg_element = element->AddChild(xml::tag::kArg);
+    Set(arg_element, xml::attribute::kType, arg.type);
+    Set(arg_element, xml::attribute::kName, arg.name);
+    SetOptional(arg_element, xml::attribute::kValue, arg.value);
+    if (arg.retval) arg_element->SetAttribute(xml::attribute::kRetval, "Y");
   }
 }
 
@@ -94,24 +95,25 @@ void SetNumber(xml::OutputElement* element, std::string_view name,
 // What C++ says of a class beyond its methods: its traits, size and
 // alignment, then its bases and data members, in the order it declares them.
 void AddClassFacts(xml::OutputElement* element, const ClassDescription& described) {
-  SetOptional(element, "Traits", described.traits);
-  SetNumber(element, "Size", described.size);
-  SetNumber(element, "Align", described.align);
+  SetOptional(element, xml::attribute::kTraits, described.traits);
+  SetNumber(element, xml::attribute::kSize, described.size);
+  SetNumber(element, xml::attribute::kAlign, described.align);
   for (const BaseDescription& base : described.bases) {
-    xml::OutputElement* base_element = element->AddChild("Base");
-    Set(base_element, "Type", base.type);
-    Set(base_element, "Access", base.access);
-    if (base.is_virtual) base_element->SetAttribute("Virtual", "Y");
+    xml::OutputElement* base_element = element->AddChild(xml::tag::kBase);
+    Set(base_element, xml::attribute::kType, base.type);
+    Set(base_element, xml::attribute::kAccess, base.access);
+    if (base.is_virtual) base_element->SetAttribute(xml::attribute::kVirtual, "Y");
   }
   for (const FieldDescription& field : described.fields) {
-    xml::OutputElement* field_element = element->AddChild("Field");
-    Set(field_element, "Name", field.name);
-    Set(field_element, "Type", field.type);
-    Set(field_element, "Access", field.access);
-    SetNumber(field_element, "BitOffset", field.bit_offset);
-    if (field.bit_width) field_element->SetAttribute("BitWidth", std::to_string(*field.bit_width));
-    if (field.is_static) field_element->SetAttribute("Static", "Y");
-    SetOptional(field_element, "Value", field.value);
+    xml::OutputElement* field_element = element->AddChild(xml::tag::kField);
+    Set(field_element, xml::attribute::kName, field.name);
+    Set(field_element, xml::attribute::kType, field.type);
+    Set(field_element, xml::attribute::kAccess, field.access);
+    SetNumber(field_element, xml::attribute::kBitOffset, field.bit_offset);
+    if (field.bit_width)
+      field_element->SetAttribute(xml::attribute::kBitWidth, std::to_string(*field.bit_width));
+    if (field.is_static) field_element->SetAttribute(xml::attribute::kStatic, "Y");
+    SetOptional(field_element, xml::attribute::kValue, field.value);
     SetLine(field_element, field.line);
   }
 }
@@ -120,39 +122,39 @@ void AddClassFacts(xml::OutputElement* element, const ClassDescription& describe
 // after its classes.
 void AddFileTypes(xml::OutputElement* file_element, const FileDescription& file) {
   for (const EnumDescription& described : file.enums) {
-    xml::OutputElement* element = file_element->AddChild("Enum");
-    Set(element, "Name", described.name);
-    element->SetAttribute("Scoped", described.scoped ? "Y" : "N");
-    SetOptional(element, "Type", described.type);
+    xml::OutputElement* element = file_element->AddChild(xml::tag::kEnum);
+    Set(element, xml::attribute::kName, described.name);
+    element->SetAttribute(xml::attribute::kScoped, described.scoped ? "Y" : "N");
+    SetOptional(element, xml::attribute::kType, described.type);
     SetLine(element, described.line);
     for (const EnumeratorDescription& enumerator : described.enumerators) {
-      xml::OutputElement* enumerator_element = element->AddChild("Enumerator");
-      Set(enumerator_element, "Name", enumerator.name);
-      Set(enumerator_element, "Value", enumerator.value);
+      xml::OutputElement* enumerator_element = element->AddChild(xml::tag::kEnumerator);
+      Set(enumerator_element, xml::attribute::kName, enumerator.name);
+      Set(enumerator_element, xml::attribute::kValue, enumerator.value);
     }
   }
   for (const AliasDescription& alias : file.aliases) {
-    xml::OutputElement* element = file_element->AddChild("Alias");
-    Set(element, "Name", alias.name);
-    Set(element, "Type", alias.type);
+    xml::OutputElement* element = file_element->AddChild(xml::tag::kAlias);
+    Set(element, xml::attribute::kName, alias.name);
+    Set(element, xml::attribute::kType, alias.type);
     SetLine(element, alias.line);
   }
   for (const VariableDescription& variable : file.variables) {
-    xml::OutputElement* element = file_element->AddChild("Variable");
-    Set(element, "Name", variable.name);
-    Set(element, "Type", variable.type);
-    SetOptional(element, "Value", variable.value);
+    xml::OutputElement* element = file_element->AddChild(xml::tag::kVariable);
+    Set(element, xml::attribute::kName, variable.name);
+    Set(element, xml::attribute::kType, variable.type);
+    SetOptional(element, xml::attribute::kValue, variable.value);
     SetLine(element, variable.line);
   }
   for (const MacroDescription& macro : file.macros) {
-    xml::OutputElement* element = file_element->AddChild("Macro");
-    Set(element, "Name", macro.name);
-    Set(element, "Value", macro.value);
+    xml::OutputElement* element = file_element->AddChild(xml::tag::kMacro);
+    Set(element, xml::attribute::kName, macro.name);
+    Set(element, xml::attribute::kValue, macro.value);
     SetLine(element, macro.line);
   }
   for (const OpaqueClassDescription& opaque : file.opaque_classes) {
-    xml::OutputElement* element = file_element->AddChild("OpaqueClass");
-    Set(element, "Name", opaque.name);
+    xml::OutputElement* element = file_element->AddChild(xml::tag::kOpaqueClass);
+    Set(element, xml::attribute::kName, opaque.name);
     SetLine(element, opaque.line);
   }
 }
@@ -160,25 +162,25 @@ void AddFileTypes(xml::OutputElement* file_element, const FileDescription& file)
 }  // namespace
 
 std::unique_ptr<xml::OutputElement> BuildDocument(const FrameworkDescription& framework) {
-  auto root = std::make_unique<xml::OutputElement>("Workspace");
-  xml::OutputElement* framework_element = root->AddChild("Framework");
-  Set(framework_element, "Name", framework.name);
+  auto root = std::make_unique<xml::OutputElement>(xml::tag::kWorkspace);
+  xml::OutputElement* framework_element = root->AddChild(xml::tag::kFramework);
+  Set(framework_element, xml::attribute::kName, framework.name);
   for (const GroupDescription& group : framework.groups) {
-    xml::OutputElement* group_element = framework_element->AddChild("Interfaces");
-    group_element->SetAttribute("Name", group.name);
+    xml::OutputElement* group_element = framework_element->AddChild(xml::tag::kInterfaces);
+    group_element->SetAttribute(xml::attribute::kName, group.name);
     for (const FileDescription& file : group.files) {
-      xml::OutputElement* file_element = group_element->AddChild("File");
-      Set(file_element, "Name", file.name);
-      Set(file_element, "Aut", file.aut);
-      SetOptional(file_element, "@ZOR2Level", file.level);
-      SetOptional(file_element, "@ZOR2Usage", file.usage);
+      xml::OutputElement* file_element = group_element->AddChild(xml::tag::kFile);
+      Set(file_element, xml::attribute::kName, file.name);
+      Set(file_element, xml::attribute::kAut, file.aut);
+      SetOptional(file_element, xml::attribute::kLevel, file.level);
+      SetOptional(file_element, xml::attribute::kUsage, file.usage);
       SetLine(file_element, 1);
-      file_element->SetAttribute("Facts", "C++");
+      file_element->SetAttribute(xml::attribute::kFacts, "C++");
       for (const ClassDescription& described : file.classes) {
-        xml::OutputElement* class_element = file_element->AddChild("Class");
-        Set(class_element, "Name", described.name);
-        Set(class_element, "Aut", described.aut);
-        SetOptional(class_element, "Deprecated", described.deprecated);
+        xml::OutputElement* class_element = file_element->AddChild(xml::tag::kClass);
+        Set(class_element, xml::attribute::kName, described.name);
+        Set(class_element, xml::attribute::kAut, described.aut);
+        SetOptional(class_element, xml::attribute::kDeprecated, described.deprecated);
         SetLine(class_element, described.line);
         AddClassFacts(class_element, described);
         for (const MethodDescription& method : described.methods) {

@@ -9,7 +9,7 @@
 // - pair loading (PairReader) reads and prepares each document as a task, the
 //   two of the current pair and, while it is compared, those of the next
 //   small pairs; each load owns the document it makes;
-// - the framework comparison (CompareFrameworks) compares framework pairs on
+// - the framework comparison (ComparisonWalk::CompareFrameworks) compares framework pairs on
 //   the main thread and on workers, each pair into a report branch and a log
 //   of its own, which the main thread appends to the report and replays into
 //   the standard log in reference order;
@@ -49,9 +49,10 @@
 #include "platform/tools/paths.h"
 #include "platform/tools/printable_path.h"
 #include "platform/tools/version.h"
+#include "platform/xml/interface_names.h"
 #include "platform/xml/output_element.h"
+#include "rules/comparison_walk.h"
 #include "rules/cxx_facts.h"
-#include "rules/framework_comparison.h"
 
 namespace zor2 {
 namespace {
@@ -200,9 +201,9 @@ class ComparisonRun {
       }
       FindingCollector collector(&pair.reference.originals, &pair.checked.originals,
                                  config_.baseline_path.has_value());
-      CompareFrameworks(pair.reference.document->root(), pair.checked.document->root(),
-                        config_.settings, report_, log_, collecting_ ? &collector : nullptr,
-                        &executor_);
+      ComparisonWalk walk(config_.settings, log_, collecting_ ? &collector : nullptr);
+      walk.CompareFrameworks(pair.reference.document->root(), pair.checked.document->root(),
+                             report_, &executor_);
       // The findings hold copies of the values they show, never pointers into
       // the documents.
       findings_.insert(findings_.end(), std::make_move_iterator(collector.findings().begin()),
@@ -277,7 +278,7 @@ class ComparisonRun {
           baseline_->Accept("Document", &document);
         }
         for (Absence& framework : summary_.missing_frameworks) {
-          baseline_->Accept("Framework", &framework);
+          baseline_->Accept(xml::tag::kFramework, &framework);
         }
         const std::vector<std::string> stale = baseline_->StaleEntries();
         for (const std::string& entry : stale) {

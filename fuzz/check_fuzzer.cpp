@@ -24,7 +24,7 @@
 #include "platform/tools/xml_escaping.h"
 #include "platform/xml/output_element.h"
 #include "platform/xml/reader.h"
-#include "rules/framework_comparison.h"
+#include "rules/comparison_walk.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ std::string Compare(std::string_view reference_text, std::string_view checked_te
     prepare(*checked);
     std::string broken;
     Require(reference->Validate(&broken) && checked->Validate(&broken));
-    CompareFrameworks(reference->root(), checked->root(), settings, report, Log::Standard());
+    ComparisonWalk(settings, Log::Standard())
+        .CompareFrameworks(reference->root(), checked->root(), report);
   }
   std::string written;
   xml::AppendDocument(report, &written);

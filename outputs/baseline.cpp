@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/tools/xml_escaping.h"
+#include "platform/xml/interface_names.h"
 #include "platform/xml/reader.h"
 
 namespace zor2 {
@@ -20,9 +21,11 @@ bool ValueOf(const xml::Element& element, const char* name, std::string* value) 
 }
 
 bool IsLocationTag(std::string_view tag) {
-  return tag == "Framework" || tag == "Interfaces" || tag == "File" || tag == "Class" ||
-         tag == "Method" || tag == "Arg" || tag == "Document" || tag == "Field" || tag == "Enum" ||
-         tag == "Enumerator" || tag == "Alias" || tag == "Variable" || tag == "Macro";
+  return tag == xml::tag::kFramework || tag == xml::tag::kInterfaces || tag == xml::tag::kFile ||
+         tag == xml::tag::kClass || tag == xml::tag::kMethod || tag == xml::tag::kArg ||
+         tag == "Document" || tag == xml::tag::kField || tag == xml::tag::kEnum ||
+         tag == xml::tag::kEnumerator || tag == xml::tag::kAlias || tag == xml::tag::kVariable ||
+         tag == xml::tag::kMacro;
 }
 
 }  // namespace
@@ -64,8 +67,8 @@ bool Baseline::Read(const std::string& path, xml::ReadError* err) {
     if (IsLocationTag(tag)) {
       std::string name;
       std::string signature;
-      const bool has_name = ValueOf(*element, "Name", &name);
-      const bool has_signature = ValueOf(*element, "Signature", &signature);
+      const bool has_name = ValueOf(*element, xml::attribute::kName, &name);
+      const bool has_signature = ValueOf(*element, xml::attribute::kSignature, &signature);
       step_path += ReportStep(tag, has_name ? name.c_str() : nullptr,
                               has_signature ? signature.c_str() : nullptr);
     }

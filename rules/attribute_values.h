@@ -23,6 +23,16 @@ inline bool SameOptionalValue(const char* a, const char* b) {
   return std::strcmp(a, b) == 0;
 }
 
+// True when the zero-terminated `text` is exactly `word`. Compared in line,
+// character by character, for the tags and values that the walk tests on
+// every element, where a call of strcmp costs more than the comparison.
+inline bool TextIs(const char* text, std::string_view word) {
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (text[i] != word[i]) return false;
+  }
+  return text[word.size()] == '\0';
+}
+
 // True when `value` is present and its first word is exactly `word`.
 inline bool FirstWordIs(const char* value, std::string_view word) {
   return FirstWord(value) == word;

@@ -1,5 +1,7 @@
 #include "rules/child_elements.h"
 
+#include "platform/xml/interface_names.h"
+
 namespace zor2 {
 
 std::vector<const xml::Element*> ChildElements(const xml::Element& parent, std::string_view tag) {
@@ -14,10 +16,10 @@ std::vector<const xml::Element*> ChildElements(const xml::Element& parent, std::
 std::vector<const xml::Element*> GroupFiles(const xml::Element& framework, std::string_view group,
                                             const char* required_attribute) {
   std::vector<const xml::Element*> files;
-  for (const xml::Element* interfaces : ChildElements(framework, "Interfaces")) {
-    const char* name = interfaces->FindAttribute("Name");
+  for (const xml::Element* interfaces : ChildElements(framework, xml::tag::kInterfaces)) {
+    const char* name = interfaces->FindAttribute(xml::attribute::kName);
     if (name == nullptr || name != group) continue;
-    for (const xml::Element* file : ChildElements(*interfaces, "File")) {
+    for (const xml::Element* file : ChildElements(*interfaces, xml::tag::kFile)) {
       if (required_attribute == nullptr || file->FindAttribute(required_attribute) != nullptr) {
         files.push_back(file);
       }

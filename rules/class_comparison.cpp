@@ -1,29 +1,43 @@
-#include "rules/class_comparison.h"
-
+#include "platform/xml/interface_names.h"
 #include "rules/child_elements.h"
+#include "rules/comparison_walk.h"
 #include "rules/cxx_class_rules.h"
 #include "rules/cxx_facts.h"
 #include "rules/cxx_method_rules.h"
 #include "rules/cxx_type_rules.h"
-#include "rules/method_comparison.h"
 #include "rules/method_lists.h"
-#include "rules/new_pure_virtual_methods.h"
 #include "rules/pairing_index.h"
 
 namespace zor2 {
+namespace {
 
-void CompareClasses(const xml::Element& reference, const xml::Element& checked,
-                    bool check_new_pure_virtual, bool cxx_facts, const CheckSettings& settings,
-                    ReportMirror& report, Log& log) {
-  const std::vector<const xml::Element*> reference_classes = ChildElements(reference, "Class");
+// What the C++ rules know of a reference class, `facts` telling whether both
+// files describe the C++ facts.
+CxxClassPair ReadCxxClassPair(const xml::Element& reference, bool facts) {
+  CxxClassPair cxx;
+  cxx.facts = facts;
+  if (facts) {
+    if (const char* traits = reference.FindAttribute(xml::attribute::kTraits)) {
+      cxx.reference_traits = TraitBits(traits);
+    }
+  }
+  return cxx;
+}
+
+}  // namespace
+
+void ComparisonWalk::CompareClasses(const FilePair& files, ReportMirror& report) {
+  const std::vector<const xml::Element*> reference_classes =
+      ChildElements(files.reference, xml::tag::kClass);
   if (reference_classes.empty()) return;
 
-  const NameIndex checked_classes(ChildElements(checked, "Class"));
-  OpaqueClasses opaque(checked);
+  const bool cxx_facts = files.cxx_facts;
+  const NameIndex checked_classes(ChildElements(files.checked, xml::tag::kClass));
+  OpaqueClasses opaque(files.checked);
   for (const xml::Element* cls : reference_classes) {
-    const char* name = cls->FindAttribute("Name");
-    ReportMirror report_class(report, "Class");
-    report_class.CopyAttribute("Name", name);
+    const char* name = cls->FindAttribute(xml::attribute::kName);
+    ReportMirror report_class(report, xml::tag::kClass);
+    report_class.CopyAttribute(xml::attribute::kName, name);
 
     // A deprecated class is no exception: deleting it is reported as well.
     const xml::Element* counterpart = checked_classes.Find(name);
@@ -33,23 +47,11 @@ void CompareClasses(const xml::Element& reference, const xml::Element& checked,
       continue;
     }
     report_class.SetCounterpart(counterpart);
-    // Read once for both method rules.
-    const std::vector<MethodRecord> reference_methods = ReadClassMethods(*cls);
-    const std::vector<MethodRecord> checked_methods = ReadClassMethods(*counterpart);
-    CxxClassPair cxx;
-    cxx.facts = cxx_facts;
-    if (cxx_facts) {
-      if (const char* traits = cls->FindAttribute("Traits"))
-        cxx.reference_traits = TraitBits(traits);
-    }
-    CompareMethods(*cls, *counterpart, reference_methods, checked_methods, settings,
-                   settings.cxx_rules ? &cxx : nullptr, report_class, log);
-    if (check_new_pure_virtual) {
-      CheckNewPureVirtualMethods(reference_methods, checked_methods, report_class, log);
-    }
-    if (cxx_facts) {
-      CompareCxxClasses(*cls, *counterpart, reference_methods, checked_methods, report_class);
-    }
+    const ClassPair classes{*cls, *counterpart, ReadClassMethods(*cls),
+                            ReadClassMethods(*counterpart), ReadCxxClassPair(*cls, cxx_facts)};
+    CompareMethods(classes, report_class);
+    if (files.check_new_pure_virtual) CheckNewPureVirtualMethods(classes, report_class);
+    if (cxx_facts) CompareCxxClasses(classes, report_class);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "platform/xml/interface_names.h"
 #include "rules/attribute_values.h"
 #include "rules/child_elements.h"
 #include "rules/cxx_facts.h"
@@ -20,8 +21,10 @@ namespace {
 std::vector<CxxMethod> IntroducedVirtuals(const std::vector<MethodRecord>& methods) {
   std::vector<CxxMethod> introduced;
   for (const MethodRecord& record : methods) {
-    const char* qualifiers = record.element->FindAttribute("Qualifiers");
-    if (qualifiers == nullptr || record.element->FindAttribute("Inherited") != nullptr) continue;
+    const char* qualifiers = record.element->FindAttribute(xml::attribute::kQualifiers);
+    if (qualifiers == nullptr ||
+        record.element->FindAttribute(xml::attribute::kInherited) != nullptr)
+      continue;
     const unsigned bits = QualifierBits(qualifiers);
     if ((bits & kQualifierVirtual) == 0 || (bits & kQualifierOverride) != 0) continue;
     introduced.push_back(ReadCxxMethod(record));
@@ -62,7 +65,7 @@ void ReportNewPureVirtuals(const std::vector<MethodRecord>& reference_methods,
   std::unordered_set<std::string> pure;
   bool any_pure = false;
   for (const MethodRecord& record : checked_methods) {
-    const char* qualifiers = record.element->FindAttribute("Qualifiers");
+    const char* qualifiers = record.element->FindAttribute(xml::attribute::kQualifiers);
     any_pure = any_pure || (qualifiers != nullptr && (QualifierBits(qualifiers) & kQualifierPure));
   }
   if (!any_pure) return;
@@ -73,7 +76,7 @@ void ReportNewPureVirtuals(const std::vector<MethodRecord>& reference_methods,
   for (const MethodRecord& record : checked_methods) {
     const CxxMethod method = ReadCxxMethod(record);
     if ((method.bits & kQualifierPure) == 0 || pure.count(VirtualKey(method)) != 0) continue;
-    ReportMirror report_method(report, "Method");
+    ReportMirror report_method(report, xml::tag::kMethod);
     MirrorMethod(report_method, record);
     report_method.SetCounterpart(record.element);
     AddError(report_method, MessageCode::kPVMHBA);
@@ -88,11 +91,11 @@ std::string SizeText(const char* size, const char* align, const FindingCollector
 
 void CompareSizes(const xml::Element& reference, const xml::Element& checked,
                   ReportMirror& report) {
-  const char* reference_size = reference.FindAttribute("Size");
-  const char* checked_size = checked.FindAttribute("Size");
+  const char* reference_size = reference.FindAttribute(xml::attribute::kSize);
+  const char* checked_size = checked.FindAttribute(xml::attribute::kSize);
   if (reference_size == nullptr || checked_size == nullptr) return;
-  const char* reference_align = reference.FindAttribute("Align");
-  const char* checked_align = checked.FindAttribute("Align");
+  const char* reference_align = reference.FindAttribute(xml::attribute::kAlign);
+  const char* checked_align = checked.FindAttribute(xml::attribute::kAlign);
   if (SameOptionalValue(reference_size, checked_size) &&
       SameOptionalValue(reference_align, checked_align))
     return;
@@ -104,21 +107,25 @@ void CompareSizes(const xml::Element& reference, const xml::Element& checked,
 
 // A base as the findings show it: "public virtual lib::Base".
 std::string BaseText(const xml::Element& base, const FindingCollector& shown) {
-  std::string text = shown.AsWritten(base.FindAttribute("Access"));
-  if (base.FindAttribute("Virtual") != nullptr) text += " virtual";
-  return text + " " + shown.AsWritten(base.FindAttribute("Type"));
+  std::string text = shown.AsWritten(base.FindAttribute(xml::attribute::kAccess));
+  if (base.FindAttribute(xml::attribute::kVirtual) != nullptr) text += " virtual";
+  return text + " " + shown.AsWritten(base.FindAttribute(xml::attribute::kType));
 }
 
 bool SameBase(const xml::Element& a, const xml::Element& b) {
-  return SameOptionalValue(a.FindAttribute("Type"), b.FindAttribute("Type")) &&
-         SameOptionalValue(a.FindAttribute("Access"), b.FindAttribute("Access")) &&
-         (a.FindAttribute("Virtual") == nullptr) == (b.FindAttribute("Virtual") == nullptr);
+  return SameOptionalValue(a.FindAttribute(xml::attribute::kType),
+                           b.FindAttribute(xml::attribute::kType)) &&
+         SameOptionalValue(a.FindAttribute(xml::attribute::kAccess),
+                           b.FindAttribute(xml::attribute::kAccess)) &&
+         (a.FindAttribute(xml::attribute::kVirtual) == nullptr) ==
+             (b.FindAttribute(xml::attribute::kVirtual) == nullptr);
 }
 
 void CompareBases(const xml::Element& reference, const xml::Element& checked,
                   ReportMirror& report) {
-  const std::vector<const xml::Element*> reference_bases = ChildElements(reference, "Base");
-  const std::vector<const xml::Element*> checked_bases = ChildElements(checked, "Base");
+  const std::vector<const xml::Element*> reference_bases =
+      ChildElements(reference, xml::tag::kBase);
+  const std::vector<const xml::Element*> checked_bases = ChildElements(checked, xml::tag::kBase);
   bool changed = reference_bases.size() != checked_bases.size();
   for (size_t i = 0; !changed && i < reference_bases.size(); ++i) {
     changed = !SameBase(*reference_bases[i], *checked_bases[i]);
@@ -140,11 +147,12 @@ void CompareBases(const xml::Element& reference, const xml::Element& checked,
 // A data member as the findings show it: "Public double x", "Private int
 // flags : 3".
 std::string FieldText(const xml::Element& field, const FindingCollector& shown) {
-  std::string text = shown.AsWritten(field.FindAttribute("Access")) + " " +
-                     (field.FindAttribute("Static") != nullptr ? "static " : "") +
-                     shown.AsWritten(field.FindAttribute("Type")) + " " +
-                     shown.AsWritten(field.FindAttribute("Name"));
-  if (const char* width = field.FindAttribute("BitWidth")) text += " : " + shown.AsWritten(width);
+  std::string text = shown.AsWritten(field.FindAttribute(xml::attribute::kAccess)) + " " +
+                     (field.FindAttribute(xml::attribute::kStatic) != nullptr ? "static " : "") +
+                     shown.AsWritten(field.FindAttribute(xml::attribute::kType)) + " " +
+                     shown.AsWritten(field.FindAttribute(xml::attribute::kName));
+  if (const char* width = field.FindAttribute(xml::attribute::kBitWidth))
+    text += " : " + shown.AsWritten(width);
   return text;
 }
 
@@ -163,23 +171,27 @@ std::string OffsetText(const char* bits, const FindingCollector& shown) {
 // others of a class whose layout clients see (`layout`).
 void CompareFields(const xml::Element& reference, const xml::Element& checked, bool layout,
                    ReportMirror& report) {
-  const std::vector<const xml::Element*> reference_fields = ChildElements(reference, "Field");
+  const std::vector<const xml::Element*> reference_fields =
+      ChildElements(reference, xml::tag::kField);
   if (reference_fields.empty()) return;
-  const NameIndex checked_fields(ChildElements(checked, "Field"));
+  const NameIndex checked_fields(ChildElements(checked, xml::tag::kField));
   for (const xml::Element* field : reference_fields) {
-    const char* access = field->FindAttribute("Access");
+    const char* access = field->FindAttribute(xml::attribute::kAccess);
     const int rank = AccessRank(access);
-    const bool is_static = field->FindAttribute("Static") != nullptr;
+    const bool is_static = field->FindAttribute(xml::attribute::kStatic) != nullptr;
     if (rank < 1 || (!is_static && !layout)) continue;
-    ReportMirror report_field(report, "Field");
-    report_field.CopyAttribute("Name", field->FindAttribute("Name"));
-    const xml::Element* counterpart = checked_fields.Find(field->FindAttribute("Name"));
+    ReportMirror report_field(report, xml::tag::kField);
+    report_field.CopyAttribute(xml::attribute::kName, field->FindAttribute(xml::attribute::kName));
+    const xml::Element* counterpart =
+        checked_fields.Find(field->FindAttribute(xml::attribute::kName));
     if (counterpart != nullptr) report_field.SetCounterpart(counterpart);
-    if (counterpart == nullptr || AccessRank(counterpart->FindAttribute("Access")) < rank ||
-        is_static != (counterpart->FindAttribute("Static") != nullptr) ||
-        !SameOptionalValue(field->FindAttribute("Type"), counterpart->FindAttribute("Type")) ||
-        !SameOptionalValue(field->FindAttribute("BitWidth"),
-                           counterpart->FindAttribute("BitWidth"))) {
+    if (counterpart == nullptr ||
+        AccessRank(counterpart->FindAttribute(xml::attribute::kAccess)) < rank ||
+        is_static != (counterpart->FindAttribute(xml::attribute::kStatic) != nullptr) ||
+        !SameOptionalValue(field->FindAttribute(xml::attribute::kType),
+                           counterpart->FindAttribute(xml::attribute::kType)) ||
+        !SameOptionalValue(field->FindAttribute(xml::attribute::kBitWidth),
+                           counterpart->FindAttribute(xml::attribute::kBitWidth))) {
       AddError(report_field, MessageCode::kDMHC, [&](const FindingCollector& shown) {
         return ComparedValues{FieldText(*field, shown),
                               counterpart != nullptr ? FieldText(*counterpart, shown) : ""};
@@ -187,8 +199,8 @@ void CompareFields(const xml::Element& reference, const xml::Element& checked, b
       continue;
     }
     CompareConstantValues(*field, *counterpart, report_field);
-    const char* reference_offset = field->FindAttribute("BitOffset");
-    const char* checked_offset = counterpart->FindAttribute("BitOffset");
+    const char* reference_offset = field->FindAttribute(xml::attribute::kBitOffset);
+    const char* checked_offset = counterpart->FindAttribute(xml::attribute::kBitOffset);
     if (reference_offset != nullptr && checked_offset != nullptr &&
         !SameOptionalValue(reference_offset, checked_offset)) {
       AddError(report_field, MessageCode::kDMHM, [&](const FindingCollector& shown) {
@@ -201,11 +213,11 @@ void CompareFields(const xml::Element& reference, const xml::Element& checked, b
 
 }  // namespace
 
-void CompareCxxClasses(const xml::Element& reference, const xml::Element& checked,
-                       const std::vector<MethodRecord>& reference_methods,
-                       const std::vector<MethodRecord>& checked_methods, ReportMirror& report) {
-  const char* reference_traits = reference.FindAttribute("Traits");
-  const char* checked_traits = checked.FindAttribute("Traits");
+void CompareCxxClasses(const ClassPair& classes, ReportMirror& report) {
+  const xml::Element& reference = classes.reference;
+  const xml::Element& checked = classes.checked;
+  const char* reference_traits = reference.FindAttribute(xml::attribute::kTraits);
+  const char* checked_traits = checked.FindAttribute(xml::attribute::kTraits);
   if (reference_traits == nullptr || checked_traits == nullptr) return;
   const unsigned traits = TraitBits(reference_traits);
   const bool derivable = (traits & kTraitDerivable) != 0;
@@ -214,8 +226,8 @@ void CompareCxxClasses(const xml::Element& reference, const xml::Element& checke
       return ComparedValues{shown.AsWritten(reference_traits), shown.AsWritten(checked_traits)};
     });
   }
-  CompareVirtualTables(reference_methods, checked_methods, derivable, report);
-  if (derivable) ReportNewPureVirtuals(reference_methods, checked_methods, report);
+  CompareVirtualTables(classes.reference_methods, classes.checked_methods, derivable, report);
+  if (derivable) ReportNewPureVirtuals(classes.reference_methods, classes.checked_methods, report);
   const bool layout = (traits & (kTraitCreatable | kTraitDerivable)) != 0;
   if (layout) {
     CompareSizes(reference, checked, report);

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/xml/document.h"
-#include "rules/method_records.h"
+#include "rules/element_pairs.h"
 #include "rules/report_mirror.h"
 
 namespace zor2 {
@@ -19,10 +16,6 @@ namespace zor2 {
 // - for a class that clients create or derive from: CSHC for its size or
 //   alignment, BCHC for its bases, and, under a "Field" element, DMHC and
 //   DMHM for its public and protected data members.
-// `reference_methods` and `checked_methods` are the classes' methods
-// (ReadClassMethods).
-void CompareCxxClasses(const xml::Element& reference, const xml::Element& checked,
-                       const std::vector<MethodRecord>& reference_methods,
-                       const std::vector<MethodRecord>& checked_methods, ReportMirror& report);
+void CompareCxxClasses(const ClassPair& classes, ReportMirror& report);
 
 }  // namespace zor2

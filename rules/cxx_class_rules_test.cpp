@@ -16,12 +16,15 @@ namespace {
 std::string Findings(const std::string& reference, const std::string& checked) {
   const auto reference_class = testing::Parse(reference);
   const auto checked_class = testing::Parse(checked);
-  const std::vector<MethodRecord> m = ReadClassMethods(reference_class->root());
-  const std::vector<MethodRecord> n = ReadClassMethods(checked_class->root());
+  const ClassPair classes{reference_class->root(),
+                          checked_class->root(),
+                          ReadClassMethods(reference_class->root()),
+                          ReadClassMethods(checked_class->root()),
+                          {}};
   FindingCollector collector(nullptr, nullptr, false);
   std::unique_ptr<xml::OutputElement> holder;
   ReportMirror report(&holder, "Class", &collector);
-  CompareCxxClasses(reference_class->root(), checked_class->root(), m, n, report);
+  CompareCxxClasses(classes, report);
   std::string text;
   for (const Finding& finding : collector.findings()) {
     text += std::string(MessageTypeOf(finding.code).id) + " " + finding.data_member + "[" +

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "platform/xml/interface_names.h"
 #include "rules/child_elements.h"
 
 namespace zor2 {
@@ -33,14 +34,14 @@ unsigned WordBits(std::string_view text, const std::array<std::string_view, N>& 
 }  // namespace
 
 bool DescribesCxxFacts(const xml::Element& file) {
-  const char* facts = file.FindAttribute("Facts");
+  const char* facts = file.FindAttribute(xml::attribute::kFacts);
   return facts != nullptr && std::strcmp(facts, "C++") == 0;
 }
 
 bool DocumentDescribesCxxFacts(const xml::Element& root) {
-  for (const xml::Element* framework : ChildElements(root, "Framework")) {
-    for (const xml::Element* group : ChildElements(*framework, "Interfaces")) {
-      for (const xml::Element* file : ChildElements(*group, "File")) {
+  for (const xml::Element* framework : ChildElements(root, xml::tag::kFramework)) {
+    for (const xml::Element* group : ChildElements(*framework, xml::tag::kInterfaces)) {
+      for (const xml::Element* file : ChildElements(*group, xml::tag::kFile)) {
         if (DescribesCxxFacts(*file)) return true;
       }
     }
@@ -75,7 +76,7 @@ int AccessRank(const char* access) {
 }
 
 CxxMethod ReadCxxMethod(const MethodRecord& record) {
-  CxxMethod method{record, record.element->FindAttribute("Qualifiers"), 0};
+  CxxMethod method{record, record.element->FindAttribute(xml::attribute::kQualifiers), 0};
   // The lists of the thirteen rules read the arguments of the methods they
   // keep only; a private virtual function has its place in a virtual table.
   if (method.record.args.empty()) ReadArguments(method.record);

@@ -1,5 +1,6 @@
 #include "rules/cxx_method_rules.h"
 
+#include "platform/xml/interface_names.h"
 #include "rules/cxx_facts.h"
 
 namespace zor2 {
@@ -10,11 +11,11 @@ constexpr char kAnyAccess[] = "*";
 
 }  // namespace
 
-void CompareQualifiers(const MethodRecord& m, const MethodRecord& n, const CxxClassPair& pair,
-                       ReportMirror& report_method) {
+void CompareQualifiers(const MethodRecord& reference_method, const MethodRecord& checked_method,
+                       const CxxClassPair& pair, ReportMirror& report_method) {
   if (!pair.facts) return;
-  const char* reference = m.element->FindAttribute("Qualifiers");
-  const char* checked = n.element->FindAttribute("Qualifiers");
+  const char* reference = reference_method.element->FindAttribute(xml::attribute::kQualifiers);
+  const char* checked = checked_method.element->FindAttribute(xml::attribute::kQualifiers);
   if (reference == nullptr || checked == nullptr) return;
   const unsigned a = QualifierBits(reference);
   const unsigned b = QualifierBits(checked);
@@ -54,11 +55,11 @@ void NarrowedAccessFinder::BuildIndex() {
   index_.emplace(list_);
 }
 
-const MethodRecord* NarrowedAccessFinder::Find(const MethodRecord& m) {
-  const int rank = AccessRank(m.access);
+const MethodRecord* NarrowedAccessFinder::Find(const MethodRecord& reference) {
+  const int rank = AccessRank(reference.access);
   if (rank < 1) return nullptr;
   if (!indexed_) BuildIndex();
-  MethodRecord any_access = m;
+  MethodRecord any_access = reference;
   any_access.access = kAnyAccess;
   const size_t found = index_->Find(any_access);
   if (found == MethodIndex::npos) return nullptr;
@@ -67,12 +68,12 @@ const MethodRecord* NarrowedAccessFinder::Find(const MethodRecord& m) {
   return candidate_rank >= 0 && candidate_rank < rank ? candidate : nullptr;
 }
 
-void ReportNarrowedAccess(const MethodRecord& m, const MethodRecord& n, const CxxClassPair& pair,
-                          ReportMirror& report_method) {
+void ReportNarrowedAccess(const MethodRecord& reference, const MethodRecord& checked,
+                          const CxxClassPair& pair, ReportMirror& report_method) {
   AddError(report_method, MessageCode::kMAHBN, [&](const FindingCollector& shown) {
-    return ComparedValues{shown.AsWritten(m.access), shown.AsWritten(n.access)};
+    return ComparedValues{shown.AsWritten(reference.access), shown.AsWritten(checked.access)};
   });
-  CompareQualifiers(m, n, pair, report_method);
+  CompareQualifiers(reference, checked, pair, report_method);
 }
 
 }  // namespace zor2

@@ -23,14 +23,14 @@ struct CxxClassPair {
   std::optional<unsigned> reference_traits;
 };
 
-// Compares the qualifiers of the paired methods m (reference) and n
-// (checked), when both describe them: MQHC for a call qualifier (static,
+// Compares the qualifiers of the paired methods `reference` and `checked`,
+// when both describe them: MQHC for a call qualifier (static,
 // virtual, const, volatile, &, &&) that appeared or disappeared, CBE for a
 // constructor or conversion function that became explicit, and, in a class
 // that clients can derive from, VMBF for a virtual function that became
 // final; each under `report_method`.
-void CompareQualifiers(const MethodRecord& m, const MethodRecord& n, const CxxClassPair& pair,
-                       ReportMirror& report_method);
+void CompareQualifiers(const MethodRecord& reference, const MethodRecord& checked,
+                       const CxxClassPair& pair, ReportMirror& report_method);
 
 // Finds, for a public or protected reference method that has no checked
 // method of its identity, the checked method of the same name and argument
@@ -48,8 +48,8 @@ class NarrowedAccessFinder {
   NarrowedAccessFinder(const NarrowedAccessFinder&) = delete;
   NarrowedAccessFinder& operator=(const NarrowedAccessFinder&) = delete;
 
-  // The checked method that `m` became by a narrower access, or null.
-  const MethodRecord* Find(const MethodRecord& m);
+  // The checked method that `reference` became by a narrower access, or null.
+  const MethodRecord* Find(const MethodRecord& reference);
 
  private:
   void BuildIndex();
@@ -65,9 +65,10 @@ class NarrowedAccessFinder {
   std::optional<MethodIndex> index_;
 };
 
-// Reports MAHBN under `report_method` when `m` became `n` by a narrower
-// access, and compares their qualifiers as CompareQualifiers does.
-void ReportNarrowedAccess(const MethodRecord& m, const MethodRecord& n, const CxxClassPair& pair,
-                          ReportMirror& report_method);
+// Reports MAHBN under `report_method` for `reference`, which became `checked`
+// by a narrower access, and compares their qualifiers as CompareQualifiers
+// does.
+void ReportNarrowedAccess(const MethodRecord& reference, const MethodRecord& checked,
+                          const CxxClassPair& pair, ReportMirror& report_method);
 
 }  // namespace zor2

@@ -1,5 +1,6 @@
 #include "rules/cxx_type_rules.h"
 
+#include "platform/xml/interface_names.h"
 #include "rules/attribute_values.h"
 #include "rules/child_elements.h"
 
@@ -34,11 +35,13 @@ void CompareByName(const xml::Element& reference, const xml::Element& checked, c
   const NameIndex counterparts(ChildElements(checked, tag));
   for (const xml::Element* child : children) {
     ReportMirror report_child(report, tag);
-    report_child.CopyAttribute("Name", child->FindAttribute("Name"));
-    const xml::Element* counterpart = counterparts.Find(child->FindAttribute("Name"));
+    report_child.CopyAttribute(xml::attribute::kName, child->FindAttribute(xml::attribute::kName));
+    const xml::Element* counterpart =
+        counterparts.Find(child->FindAttribute(xml::attribute::kName));
     if (counterpart == nullptr) {
       AddError(report_child, deleted, [&](const FindingCollector& shown) {
-        return ComparedValues{show_value ? shown.AsWritten(child->FindAttribute("Value")) : "", ""};
+        return ComparedValues{
+            show_value ? shown.AsWritten(child->FindAttribute(xml::attribute::kValue)) : "", ""};
       });
       continue;
     }
@@ -51,47 +54,50 @@ void CompareByName(const xml::Element& reference, const xml::Element& checked, c
 
 void CompareConstantValues(const xml::Element& reference, const xml::Element& checked,
                            ReportMirror& report) {
-  CompareAttribute(reference, checked, "Value", true, MessageCode::kCVHC, report);
+  CompareAttribute(reference, checked, xml::attribute::kValue, true, MessageCode::kCVHC, report);
 }
 
-void CompareCxxTypes(const xml::Element& reference, const xml::Element& checked,
-                     ReportMirror& report) {
+void CompareCxxTypes(const ElementPair& files, ReportMirror& report) {
+  const xml::Element& reference = files.reference;
+  const xml::Element& checked = files.checked;
+  CompareByName(reference, checked, xml::tag::kEnum, MessageCode::kTHBD, false, report,
+                [](const xml::Element& described, const xml::Element& counterpart,
+                   ReportMirror& report_enum) {
+                  CompareAttribute(described, counterpart, xml::attribute::kType, true,
+                                   MessageCode::kEUTHC, report_enum);
+                  // Appended enumerators are no change: only the reference ones are paired.
+                  CompareByName(described, counterpart, xml::tag::kEnumerator, MessageCode::kEHBD,
+                                true, report_enum,
+                                [](const xml::Element& enumerator, const xml::Element& other,
+                                   ReportMirror& report_enumerator) {
+                                  CompareAttribute(enumerator, other, xml::attribute::kValue, false,
+                                                   MessageCode::kEVHC, report_enumerator);
+                                });
+                });
   CompareByName(
-      reference, checked, "Enum", MessageCode::kTHBD, false, report,
-      [](const xml::Element& described, const xml::Element& counterpart,
-         ReportMirror& report_enum) {
-        CompareAttribute(described, counterpart, "Type", true, MessageCode::kEUTHC, report_enum);
-        // Appended enumerators are no change: only the reference ones are paired.
-        CompareByName(described, counterpart, "Enumerator", MessageCode::kEHBD, true, report_enum,
-                      [](const xml::Element& enumerator, const xml::Element& other,
-                         ReportMirror& report_enumerator) {
-                        CompareAttribute(enumerator, other, "Value", false, MessageCode::kEVHC,
-                                         report_enumerator);
-                      });
-      });
-  CompareByName(
-      reference, checked, "Alias", MessageCode::kTHBD, false, report,
+      reference, checked, xml::tag::kAlias, MessageCode::kTHBD, false, report,
       [](const xml::Element& alias, const xml::Element& counterpart, ReportMirror& report_alias) {
-        CompareAttribute(alias, counterpart, "Type", false, MessageCode::kTAHC, report_alias);
+        CompareAttribute(alias, counterpart, xml::attribute::kType, false, MessageCode::kTAHC,
+                         report_alias);
       });
-  CompareByName(reference, checked, "Variable", MessageCode::kVHBD, false, report,
+  CompareByName(reference, checked, xml::tag::kVariable, MessageCode::kVHBD, false, report,
                 [](const xml::Element& variable, const xml::Element& counterpart,
                    ReportMirror& report_variable) {
-                  if (CompareAttribute(variable, counterpart, "Type", false, MessageCode::kVHC,
-                                       report_variable)) {
+                  if (CompareAttribute(variable, counterpart, xml::attribute::kType, false,
+                                       MessageCode::kVHC, report_variable)) {
                     return;
                   }
                   CompareConstantValues(variable, counterpart, report_variable);
                 });
   CompareByName(
-      reference, checked, "Macro", MessageCode::kMHBD, true, report,
+      reference, checked, xml::tag::kMacro, MessageCode::kMHBD, true, report,
       [](const xml::Element& macro, const xml::Element& counterpart, ReportMirror& report_macro) {
         CompareConstantValues(macro, counterpart, report_macro);
       });
 }
 
 bool OpaqueClasses::Declares(const char* name) {
-  if (!index_) index_.emplace(ChildElements(file_, "OpaqueClass"));
+  if (!index_) index_.emplace(ChildElements(file_, xml::tag::kOpaqueClass));
   return index_->Find(name) != nullptr;
 }
 

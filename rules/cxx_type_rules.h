@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/xml/document.h"
+#include "rules/element_pairs.h"
 #include "rules/pairing_index.h"
 #include "rules/report_mirror.h"
 
@@ -18,8 +19,7 @@ namespace zor2 {
 // and CVHC for a constant of another value; under a "Macro" element, MHBD for
 // a deleted macro and CVHC for one of another value. Enumerators appended to
 // an enumeration are no change.
-void CompareCxxTypes(const xml::Element& reference, const xml::Element& checked,
-                     ReportMirror& report);
+void CompareCxxTypes(const ElementPair& files, ReportMirror& report);
 
 // Reports CVHC under `report` when the constants `reference` and `checked`
 // (a "Variable", a static "Field" or a "Macro") both have a "Value" and they differ.

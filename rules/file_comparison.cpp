@@ -1,12 +1,11 @@
-#include "rules/file_comparison.h"
-
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
+#include "platform/xml/interface_names.h"
 #include "rules/attribute_values.h"
 #include "rules/child_elements.h"
-#include "rules/class_comparison.h"
+#include "rules/comparison_walk.h"
 #include "rules/cxx_facts.h"
 #include "rules/cxx_type_rules.h"
 #include "rules/pairing_index.h"
@@ -16,14 +15,14 @@ namespace {
 
 // A class deprecated at most two releases before the checked level, or later.
 bool RecentlyDeprecatedClass(const xml::Element& cls, int current_level) {
-  const int release = ReleaseAfterR(cls.FindAttribute("Deprecated"));
+  const int release = ReleaseAfterR(cls.FindAttribute(xml::attribute::kDeprecated));
   return release != 0 && int64_t{release} + 2 >= int64_t{current_level};
 }
 
 // A file whose classes were all deprecated recently is exempt from the file
 // rules; a file without classes never is.
 bool RecentlyDeprecatedFile(const xml::Element& file, int current_level) {
-  const std::vector<const xml::Element*> classes = ChildElements(file, "Class");
+  const std::vector<const xml::Element*> classes = ChildElements(file, xml::tag::kClass);
   if (classes.empty()) return false;
   for (const xml::Element* cls : classes) {
     if (!RecentlyDeprecatedClass(*cls, current_level)) return false;
@@ -34,20 +33,21 @@ bool RecentlyDeprecatedFile(const xml::Element& file, int current_level) {
 // Only automation files are checked, and with only flagged files only those of
 // level "L1".
 bool PassesFileFilter(const xml::Element& file, const CheckSettings& settings) {
-  if (settings.only_flagged_files && !FirstWordIs(file.FindAttribute("@ZOR2Level"), "L1")) {
+  if (settings.only_flagged_files &&
+      !FirstWordIs(file.FindAttribute(xml::attribute::kLevel), "L1")) {
     return false;
   }
-  return FirstWordIs(file.FindAttribute("Aut"), "Y");
+  return FirstWordIs(file.FindAttribute(xml::attribute::kAut), "Y");
 }
 
 void MirrorFile(ReportMirror& report_file, const xml::Element& file,
                 const CheckSettings& settings) {
-  report_file.CopyAttribute("Name", file.FindAttribute("Name"));
+  report_file.CopyAttribute(xml::attribute::kName, file.FindAttribute(xml::attribute::kName));
   if (settings.only_flagged_files) {
-    report_file.CopyAttribute("@ZOR2Level", file.FindAttribute("@ZOR2Level"));
-    report_file.CopyAttribute("@ZOR2Usage", file.FindAttribute("@ZOR2Usage"));
+    report_file.CopyAttribute(xml::attribute::kLevel, file.FindAttribute(xml::attribute::kLevel));
+    report_file.CopyAttribute(xml::attribute::kUsage, file.FindAttribute(xml::attribute::kUsage));
   }
-  report_file.CopyAttribute("Aut", file.FindAttribute("Aut"));
+  report_file.CopyAttribute(xml::attribute::kAut, file.FindAttribute(xml::attribute::kAut));
 }
 
 // A usage may stay the same or move from U1 to U2 and from U3 to U4 or U5; it
@@ -64,24 +64,26 @@ bool SameLevel(const char* reference, const char* checked) {
   return checked != nullptr && reference != nullptr && std::strcmp(reference, checked) == 0;
 }
 
-// Applies the level and usage rules to a flagged file pair and answers whether
-// its classes must be checked for new pure virtual methods.
-bool CheckLevelAndUsage(const xml::Element& reference, const xml::Element& checked, bool exempt,
-                        ReportMirror& report_file, Log& log) {
-  const char* reference_level = reference.FindAttribute("@ZOR2Level");
-  const char* checked_level = checked.FindAttribute("@ZOR2Level");
+}  // namespace
+
+bool ComparisonWalk::CheckLevelAndUsage(const ElementPair& files, bool exempt,
+                                        ReportMirror& report_file) {
+  const xml::Element& reference = files.reference;
+  const xml::Element& checked = files.checked;
+  const char* reference_level = reference.FindAttribute(xml::attribute::kLevel);
+  const char* checked_level = checked.FindAttribute(xml::attribute::kLevel);
   if (!SameLevel(reference_level, checked_level) && !exempt) {
     AddError(report_file, MessageCode::kLHC, [&](const FindingCollector& shown) {
       return ComparedValues{shown.AsWritten(reference_level), shown.AsWritten(checked_level)};
     });
   }
-  const char* reference_usage_value = reference.FindAttribute("@ZOR2Usage");
-  const char* checked_usage_value = checked.FindAttribute("@ZOR2Usage");
+  const char* reference_usage_value = reference.FindAttribute(xml::attribute::kUsage);
+  const char* checked_usage_value = checked.FindAttribute(xml::attribute::kUsage);
   const std::string_view reference_usage = FirstWord(reference_usage_value);
   const std::string_view checked_usage = FirstWord(checked_usage_value);
   if (reference_usage.empty()) {
-    log.Warning() << " Warning : File " << reference.FindAttribute("Name")
-                  << " is L1 and has no ZOR2Usage ";
+    log_.Warning() << " Warning : File " << reference.FindAttribute(xml::attribute::kName)
+                   << " is L1 and has no ZOR2Usage ";
   } else if (!AllowedUsageChange(reference_usage, checked_usage) && !exempt) {
     AddError(report_file, MessageCode::kUHC, [&](const FindingCollector& shown) {
       return ComparedValues{shown.AsWritten(reference_usage_value),
@@ -93,41 +95,39 @@ bool CheckLevelAndUsage(const xml::Element& reference, const xml::Element& check
   return checked_usage == "U2" || checked_usage == "U5";
 }
 
-}  // namespace
+void ComparisonWalk::CompareInterfaceFiles(const ElementPair& frameworks, const char* group,
+                                           ReportMirror& report) {
+  ReportMirror report_group(report, xml::tag::kInterfaces);
+  report_group.CopyAttribute(xml::attribute::kName, group);
 
-void CompareInterfaceFiles(const xml::Element& reference, const xml::Element& checked,
-                           const char* group, const CheckSettings& settings, ReportMirror& report,
-                           Log& log) {
-  ReportMirror report_group(report, "Interfaces");
-  report_group.CopyAttribute("Name", group);
+  const NameIndex checked_files(GroupFiles(frameworks.checked, group, nullptr));
+  const char* required =
+      settings_.only_flagged_files ? xml::attribute::kLevel : xml::attribute::kAut;
+  for (const xml::Element* file : GroupFiles(frameworks.reference, group, required)) {
+    if (!PassesFileFilter(*file, settings_)) continue;
+    if (collector_ != nullptr) collector_->CountCheckedFiles(1);
+    ReportMirror report_file(report_group, xml::tag::kFile);
+    MirrorFile(report_file, *file, settings_);
 
-  const NameIndex checked_files(GroupFiles(checked, group, nullptr));
-  const char* required = settings.only_flagged_files ? "@ZOR2Level" : "Aut";
-  for (const xml::Element* file : GroupFiles(reference, group, required)) {
-    if (!PassesFileFilter(*file, settings)) continue;
-    if (FindingCollector* collector = report.collector()) collector->CountCheckedFiles(1);
-    ReportMirror report_file(report_group, "File");
-    MirrorFile(report_file, *file, settings);
-
-    const xml::Element* counterpart = checked_files.Find(file->FindAttribute("Name"));
+    const xml::Element* counterpart =
+        checked_files.Find(file->FindAttribute(xml::attribute::kName));
     if (counterpart == nullptr) {
-      if (!RecentlyDeprecatedFile(*file, settings.current_level)) {
+      if (!RecentlyDeprecatedFile(*file, settings_.current_level)) {
         AddError(report_file, MessageCode::kFHBD);
       }
       continue;
     }
     report_file.SetCounterpart(counterpart);
-    bool check_new_pure_virtual = false;
-    if (settings.only_flagged_files) {
-      const bool exempt = RecentlyDeprecatedFile(*file, settings.current_level);
-      check_new_pure_virtual = CheckLevelAndUsage(*file, *counterpart, exempt, report_file, log);
+    FilePair files{*file, *counterpart};
+    if (settings_.only_flagged_files) {
+      const bool exempt = RecentlyDeprecatedFile(*file, settings_.current_level);
+      files.check_new_pure_virtual = CheckLevelAndUsage({*file, *counterpart}, exempt, report_file);
     }
     // The C++ rules compare what both files describe.
-    const bool cxx_facts =
-        settings.cxx_rules && DescribesCxxFacts(*file) && DescribesCxxFacts(*counterpart);
-    CompareClasses(*file, *counterpart, check_new_pure_virtual, cxx_facts, settings, report_file,
-                   log);
-    if (cxx_facts) CompareCxxTypes(*file, *counterpart, report_file);
+    files.cxx_facts =
+        settings_.cxx_rules && DescribesCxxFacts(*file) && DescribesCxxFacts(*counterpart);
+    CompareClasses(files, report_file);
+    if (files.cxx_facts) CompareCxxTypes({*file, *counterpart}, report_file);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/tools/xml_escaping.h"
+#include "platform/xml/interface_names.h"
 
 namespace zor2 {
 
@@ -28,7 +29,7 @@ std::string ReportStep(std::string_view tag, const char* name, const char* signa
   std::string step(tag);
   step += '\x1f';
   if (name != nullptr) step += name;
-  if (tag == "Method") {
+  if (tag == xml::tag::kMethod) {
     step += '\x1f';
     if (signature != nullptr) step += signature;
   }

@@ -1,5 +1,3 @@
-#include "rules/framework_comparison.h"
-
 #include <algorithm>
 #include <atomic>
 #include <iterator>
@@ -7,8 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/xml/interface_names.h"
 #include "rules/child_elements.h"
-#include "rules/file_comparison.h"
+#include "rules/comparison_walk.h"
 #include "rules/pairing_index.h"
 #include "rules/report_mirror.h"
 
@@ -28,16 +27,11 @@ struct FrameworkPair {
   std::atomic<bool> done{false};  // set by the thread that compared it, last
 };
 
+// Compares `pair` with a walk of its own, so that its log lines and findings
+// wait in the pair.
 void ComparePair(FrameworkPair& pair, const CheckSettings& settings) {
-  const char* name = pair.reference->FindAttribute("Name");
-  ReportMirror report_framework(&pair.mirror, "Framework",
-                                pair.findings ? &*pair.findings : nullptr);
-  report_framework.CopyAttribute("Name", name);
-  pair.log.Progress() << "Checking : " << name;
-  CompareInterfaceFiles(*pair.reference, *pair.checked, "Public", settings, report_framework,
-                        pair.log);
-  CompareInterfaceFiles(*pair.reference, *pair.checked, "Protected", settings, report_framework,
-                        pair.log);
+  ComparisonWalk walk(settings, pair.log, pair.findings ? &*pair.findings : nullptr);
+  walk.CompareFramework({*pair.reference, *pair.checked}, &pair.mirror);
   pair.done.store(true, std::memory_order_release);
 }
 
@@ -64,17 +58,26 @@ void CommitDone(std::vector<FrameworkPair>& pairs, size_t& committed, xml::Outpu
 
 }  // namespace
 
-void CompareFrameworks(const xml::Element& reference, const xml::Element& checked,
-                       const CheckSettings& settings, xml::OutputElement& report, Log& log,
-                       FindingCollector* collector, Executor* executor) {
-  const NameIndex checked_frameworks(ChildElements(checked, "Framework"));
+void ComparisonWalk::CompareFramework(const ElementPair& frameworks,
+                                      std::unique_ptr<xml::OutputElement>* holder) {
+  const char* name = frameworks.reference.FindAttribute(xml::attribute::kName);
+  ReportMirror report_framework(holder, xml::tag::kFramework, collector_);
+  report_framework.CopyAttribute(xml::attribute::kName, name);
+  log_.Progress() << "Checking : " << name;
+  CompareInterfaceFiles(frameworks, "Public", report_framework);
+  CompareInterfaceFiles(frameworks, "Protected", report_framework);
+}
+
+void ComparisonWalk::CompareFrameworks(const xml::Element& reference, const xml::Element& checked,
+                                       xml::OutputElement& report, Executor* executor) {
+  const NameIndex checked_frameworks(ChildElements(checked, xml::tag::kFramework));
   std::vector<const xml::Element*> references;
   std::vector<const xml::Element*> counterparts;
-  for (const xml::Element* framework : ChildElements(reference, "Framework")) {
-    const char* name = framework->FindAttribute("Name");
+  for (const xml::Element* framework : ChildElements(reference, xml::tag::kFramework)) {
+    const char* name = framework->FindAttribute(xml::attribute::kName);
     const xml::Element* counterpart = checked_frameworks.Find(name);
     if (counterpart == nullptr) {
-      if (collector != nullptr) collector->NoteMissingFramework(name);
+      if (collector_ != nullptr) collector_->NoteMissingFramework(name);
       continue;
     }
     references.push_back(framework);
@@ -84,14 +87,14 @@ void CompareFrameworks(const xml::Element& reference, const xml::Element& checke
   for (size_t i = 0; i < pairs.size(); ++i) {
     pairs[i].reference = references[i];
     pairs[i].checked = counterparts[i];
-    if (collector != nullptr) pairs[i].findings.emplace(collector->Part());
+    if (collector_ != nullptr) pairs[i].findings.emplace(collector_->Part());
   }
 
   // Each thread takes the next pair not yet taken; the pairs only read the
   // documents, which are shared.
   std::atomic<size_t> next{0};
-  auto work = [&pairs, &next, &settings] {
-    for (size_t i; (i = next++) < pairs.size();) ComparePair(pairs[i], settings);
+  auto work = [&pairs, &next, this] {
+    for (size_t i; (i = next++) < pairs.size();) ComparePair(pairs[i], settings_);
   };
   // As many helpers as the machine has other processors; a helper that no
   // worker has started by the end runs here and finds nothing left.
@@ -105,11 +108,11 @@ void CompareFrameworks(const xml::Element& reference, const xml::Element& checke
   }
   size_t committed = 0;
   for (size_t i; (i = next++) < pairs.size();) {
-    ComparePair(pairs[i], settings);
-    CommitDone(pairs, committed, report, log, collector);
+    ComparePair(pairs[i], settings_);
+    CommitDone(pairs, committed, report, log_, collector_);
   }
   for (Executor::Handle<void>& helper : helpers) helper.Get();
-  CommitDone(pairs, committed, report, log, collector);
+  CommitDone(pairs, committed, report, log_, collector_);
 }
 
 }  // namespace zor2

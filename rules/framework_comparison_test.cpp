@@ -1,9 +1,8 @@
-#include "rules/framework_comparison.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "rules/comparison_walk.h"
 #include "tests/test_util.h"
 
 namespace zor2 {
@@ -32,8 +31,9 @@ TEST(FrameworkComparisonTest, KeepsReferenceOrderAcrossManyFrameworks) {
   xml::OutputElement report("XmlDiff");
   Log log;
   Executor executor(4);
-  CompareFrameworks(reference_document->root(), checked_document->root(), CheckSettings(), report,
-                    log, nullptr, &executor);
+  const CheckSettings settings;
+  ComparisonWalk(settings, log)
+      .CompareFrameworks(reference_document->root(), checked_document->root(), report, &executor);
   ::testing::internal::CaptureStdout();
   log.ReplayInto(Log::Standard());
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), expected_log);

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "platform/xml/interface_names.h"
+#include "rules/attribute_values.h"
+
 namespace zor2 {
 namespace {
 
@@ -11,11 +14,11 @@ void LogMissing(const char* attribute, const MethodRecord& method, ClassSide sid
 }
 
 bool IsPublicOrProtected(const char* access) {
-  return std::strcmp(access, "Public") == 0 || std::strcmp(access, "Protected") == 0;
+  return TextIs(access, "Public") || TextIs(access, "Protected");
 }
 
 bool IsPureVirtual(const char* type) {
-  return type != nullptr && std::strcmp(type, "PureVirtual") == 0;
+  return type != nullptr && TextIs(type, "PureVirtual");
 }
 
 }  // namespace
@@ -23,7 +26,7 @@ bool IsPureVirtual(const char* type) {
 std::vector<MethodRecord> ReadClassMethods(const xml::Element& cls) {
   std::vector<MethodRecord> methods;
   for (const xml::Element* child = cls.first_child(); child; child = child->next_sibling()) {
-    if (std::strcmp(child->tag(), "Method") != 0) continue;
+    if (!TextIs(child->tag(), xml::tag::kMethod)) continue;
     methods.push_back(ReadMethodAttributes(*child));
     // Only the methods that a list keeps are compared by their arguments.
     MethodRecord& method = methods.back();

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/xml/interface_names.h"
 #include "rules/attribute_values.h"
 
 namespace zor2 {
@@ -14,12 +15,14 @@ bool SamePresentText(const char* a, const char* b) {
 }
 
 bool IsArg(const xml::Element& element) {
-  return std::strcmp(element.tag(), "Arg") == 0;
+  return TextIs(element.tag(), xml::tag::kArg);
 }
 
 ArgumentRecord ReadArgument(const xml::Element& arg) {
   enum { kType, kName, kValue, kRetval, kCount };
-  static constexpr std::string_view kNames[kCount] = {"Type", "Name", "Value", "Retval"};
+  static constexpr std::string_view kNames[kCount] = {xml::attribute::kType, xml::attribute::kName,
+                                                      xml::attribute::kValue,
+                                                      xml::attribute::kRetval};
   const char* values[kCount];
   arg.FindAttributes(kNames, values);
   return {values[kType], values[kName], values[kValue], values[kRetval]};
@@ -32,7 +35,9 @@ MethodRecord ReadMethodAttributes(const xml::Element& method) {
   // FindAttributes is quickest with.
   enum { kName, kAccess, kReturnedType, kSignature, kType, kNodoc, kProperty, kDeprecated, kCount };
   static constexpr std::string_view kNames[kCount] = {
-      "Name", "Access", "ReturnedType", "Signature", "Type", "@nodoc", "Property", "Deprecated"};
+      xml::attribute::kName,      xml::attribute::kAccess,    xml::attribute::kReturnedType,
+      xml::attribute::kSignature, xml::attribute::kType,      xml::attribute::kNodoc,
+      xml::attribute::kProperty,  xml::attribute::kDeprecated};
   const char* values[kCount];
   method.FindAttributes(kNames, values);
   MethodRecord record;

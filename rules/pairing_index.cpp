@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/xml/interface_names.h"
+
 namespace zor2 {
 
 NameIndex::NameIndex(const std::vector<const xml::Element*>& elements) {
   first_.reserve(elements.size());
   for (const xml::Element* element : elements) {
-    const char* name = element->FindAttribute("Name");
+    const char* name = element->FindAttribute(xml::attribute::kName);
     if (name != nullptr) first_.try_emplace(name, element);  // keeps the first
   }
 }

@@ -1,24 +1,41 @@
 #include "rules/report_mirror.h"
 
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/xml/interface_names.h"
+#include "rules/attribute_values.h"
 
 namespace zor2 {
 
-void ReportMirror::CopyAttribute(const char* name, const char* value) {
+void ReportMirror::CopyAttribute(Name name, const char* value) {
   if (value == nullptr) return;
-  if (std::strcmp(name, "Name") == 0) name_ = value;
-  if (std::strcmp(name, "Signature") == 0) signature_ = value;
+  const char* text = name.text();
+  if (TextIs(text, xml::attribute::kName)) name_ = value;
+  if (TextIs(text, xml::attribute::kSignature)) signature_ = value;
   if (element_ != nullptr) {
-    element_->SetAttribute(name, value);
+    element_->SetAttribute(text, value);
     return;
   }
-  // Every mirror of the walk sets a known, small number of attributes.
-  if (pending_count_ == kMaxPendingAttributes) std::abort();
-  pending_[pending_count_++] = {name, value};
+  std::string& pending = *pending_text_;
+  if (pending_end_ != pending.size()) {
+    // Another mirror's run is on top: this run moves on top of it.
+    const size_t begin = pending.size();
+    pending.append(pending, pending_begin_, pending_end_ - pending_begin_);
+    pending_begin_ = begin;
+  }
+  pending.append(reinterpret_cast<const char*>(&text), sizeof text);
+  pending.append(value, std::strlen(value) + 1);
+  pending_end_ = pending.size();
+}
+
+void ReportMirror::ReleasePending() {
+  if (pending_begin_ == pending_end_) return;
+  if (pending_end_ == pending_text_->size()) pending_text_->resize(pending_begin_);
+  pending_begin_ = pending_end_ = 0;
 }
 
 // The chain of pending ancestors is as long as the walk is deep (six levels
@@ -31,10 +48,16 @@ xml::OutputElement* ReportMirror::Element() {
   } else {
     element_ = parent_->Element()->AddChild(tag_);
   }
-  for (size_t i = 0; i < pending_count_; ++i) {
-    element_->SetAttribute(pending_[i].name, pending_[i].value);
+  const std::string& pending = *pending_text_;
+  for (size_t at = pending_begin_; at < pending_end_;) {
+    const char* name;
+    std::memcpy(&name, pending.data() + at, sizeof name);
+    const std::string_view value = pending.data() + at + sizeof name;
+    element_->SetAttribute(name, value);
+    at += sizeof name + value.size() + 1;
   }
-  pending_count_ = 0;
+  // The run is given up when the mirror goes, so that runs go in the order
+  // they came.
   return element_;
 }
 
@@ -64,23 +87,23 @@ void ReportMirror::Locate(Finding* finding) const {
   std::vector<std::string> steps;  // from this mirror up
   for (const ReportMirror* mirror = this; mirror != nullptr; mirror = mirror->parent_) {
     if (finding->line == 0 && mirror->counterpart_ != nullptr) {
-      finding->line = LineNumber(mirror->counterpart_->FindAttribute("Line"));
+      finding->line = LineNumber(mirror->counterpart_->FindAttribute(xml::attribute::kLine));
     }
     if (mirror->tag_ == nullptr) continue;  // the report root
     const std::string_view tag = mirror->tag_;
     std::string name = shown->AsWritten(mirror->name_);
-    if (tag == "Framework") finding->framework = name;
-    if (tag == "Interfaces") finding->group = name;
-    if (tag == "File") finding->file = name;
-    if (tag == "Class") finding->class_name = name;
-    if (tag == "Arg") finding->argument = name;
-    if (tag == "Enum") finding->enumeration = name;
-    if (tag == "Alias") finding->alias = name;
-    if (tag == "Field") finding->data_member = name;
-    if (tag == "Enumerator") finding->enumerator = name;
-    if (tag == "Variable") finding->variable = name;
-    if (tag == "Macro") finding->macro = name;
-    if (tag == "Method") {
+    if (tag == xml::tag::kFramework) finding->framework = name;
+    if (tag == xml::tag::kInterfaces) finding->group = name;
+    if (tag == xml::tag::kFile) finding->file = name;
+    if (tag == xml::tag::kClass) finding->class_name = name;
+    if (tag == xml::tag::kArg) finding->argument = name;
+    if (tag == xml::tag::kEnum) finding->enumeration = name;
+    if (tag == xml::tag::kAlias) finding->alias = name;
+    if (tag == xml::tag::kField) finding->data_member = name;
+    if (tag == xml::tag::kEnumerator) finding->enumerator = name;
+    if (tag == xml::tag::kVariable) finding->variable = name;
+    if (tag == xml::tag::kMacro) finding->macro = name;
+    if (tag == xml::tag::kMethod) {
       finding->method = name;
       finding->signature = shown->AsWritten(mirror->signature_);
     }
@@ -108,8 +131,8 @@ Finding* AddError(ReportMirror& parent, MessageCode code) {
 }
 
 void MirrorMethod(ReportMirror& report_method, const MethodRecord& method) {
-  report_method.CopyAttribute("Name", method.name);
-  report_method.CopyAttribute("Signature", method.signature);
+  report_method.CopyAttribute(xml::attribute::kName, method.name);
+  report_method.CopyAttribute(xml::attribute::kSignature, method.signature);
 }
 
 }  // namespace zor2

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -19,29 +18,45 @@ namespace zor2 {
 // first. The walk runs depth first, so elements are appended in the order in
 // which the walk mirrored them, and the report holds exactly the branches that
 // lead to a finding: a comparison without findings costs no report element.
+//
+// Thread safety: the mirrors of one chain are used by one thread.
 class ReportMirror {
  public:
+  // An attribute name as the code spells it (a literal or a constant), which
+  // lasts as long as the program.
+  class Name {
+   public:
+    consteval Name(const char* text) : text_(text) {}
+    const char* text() const { return text_; }
+
+   private:
+    const char* text_;
+  };
+
   // An existing report element, such as the report root.
-  explicit ReportMirror(xml::OutputElement* element) : element_(element) {}
+  explicit ReportMirror(xml::OutputElement* element)
+      : pending_text_(&own_pending_text_), element_(element) {}
   // A pending element `tag` (a literal) to go under `parent`, which must
   // outlive this mirror.
-  ReportMirror(ReportMirror& parent, const char* tag) : parent_(&parent), tag_(tag) {}
+  ReportMirror(ReportMirror& parent, const char* tag)
+      : parent_(&parent), pending_text_(parent.pending_text_), tag_(tag) {}
   // A pending element `tag` that is created into `*holder` instead of under a
   // parent, for the caller to hand to the report later; the findings recorded
   // under it also go to `collector` unless it is null. `holder` and
   // `collector` must outlive this mirror.
   ReportMirror(std::unique_ptr<xml::OutputElement>* holder, const char* tag,
                FindingCollector* collector)
-      : holder_(holder), collector_(collector), tag_(tag) {}
+      : holder_(holder), collector_(collector), pending_text_(&own_pending_text_), tag_(tag) {}
+  ~ReportMirror() { ReleasePending(); }
   ReportMirror(const ReportMirror&) = delete;
   ReportMirror& operator=(const ReportMirror&) = delete;
 
-  // Gives the element attribute `name` with a copy of `value`; does nothing
-  // when `value` is null, so an absent attribute stays absent.
-  // REQUIRES: until the element is created both strings stay valid (document
-  // values and literals do); a pending element takes at most four attributes
-  // (a "File" has the most).
-  void CopyAttribute(const char* name, const char* value);
+  // Gives the element attribute `name` with a copy of `value`, kept until the
+  // element exists if it does not yet; does nothing when `value` is null, so
+  // an absent attribute stays absent. A "Name" or "Signature" value is also
+  // what findings under this mirror are placed by: it must outlive the mirror
+  // (document values do) so that findings can show it as the document wrote it.
+  void CopyAttribute(Name name, const char* value);
 
   // The report element, created now with its pending ancestors if it does
   // not exist yet.
@@ -59,22 +74,29 @@ class ReportMirror {
   void Locate(Finding* finding) const;
 
  private:
-  struct Attribute {
-    const char* name;
-    const char* value;
-  };
-  static constexpr size_t kMaxPendingAttributes = 4;
+  // Gives up this mirror's run of the pending text.
+  void ReleasePending();
 
   ReportMirror* parent_ = nullptr;
   std::unique_ptr<xml::OutputElement>* holder_ = nullptr;
   FindingCollector* collector_ = nullptr;
+  // The copies of the attributes of the pending elements of a chain, kept by
+  // its first mirror so that a walk copies them without allocating: each
+  // pending element has one run of it, which holds each attribute as the
+  // address of its name followed by its value and a zero. Mirrors live and
+  // die nested, so the runs are stacked and a mirror gives up its run when it
+  // goes by cutting the text where the run starts; a run that is not on top
+  // then (or that moved on top of others to grow) is left in place and goes
+  // when a run below it goes.
+  std::string* pending_text_;
+  std::string own_pending_text_;
+  size_t pending_begin_ = 0;  // this mirror's run
+  size_t pending_end_ = 0;
   const char* tag_ = nullptr;
   const char* name_ = nullptr;       // its "Name", for findings
   const char* signature_ = nullptr;  // its "Signature", for findings
   const xml::Element* counterpart_ = nullptr;
   xml::OutputElement* element_ = nullptr;
-  std::array<Attribute, kMaxPendingAttributes> pending_{};
-  size_t pending_count_ = 0;
 };
 
 // What a rule compared for a finding, as the documents wrote it.

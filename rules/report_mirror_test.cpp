@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/tools/xml_escaping.h"
@@ -55,6 +56,35 @@ TEST(ReportMirrorTest, CreatesOnlyTheChainsToFindingsInWalkOrder) {
                 "</Class>"
                 "</Framework>"
                 "</XmlDiff>");
+}
+
+// A pending element keeps copies of any number of attributes: values made
+// for it may be gone by the time a finding creates it, and mirrors that come
+// and go meanwhile, even out of order, leave its attributes alone.
+TEST(ReportMirrorTest, PendingElementKeepsCopiesOfEveryAttribute) {
+  xml::OutputElement root("XmlDiff");
+  ReportMirror report_root(&root);
+  ReportMirror file(report_root, "File");
+  std::string expected = "<XmlDiff><File";
+  auto add = [&](ReportMirror& mirror, ReportMirror::Name name, int i) {
+    const std::string value = std::to_string(i) + std::string(40, 'x');
+    mirror.CopyAttribute(name, value.c_str());
+    expected += std::string(" ") + name.text() + "=\"" + value + "\"";
+  };
+  add(file, "A1", 1);
+  add(file, "A2", 2);
+  auto early = std::make_unique<ReportMirror>(file, "Class");
+  early->CopyAttribute("Name", "Early");
+  ReportMirror late(file, "Class");
+  late.CopyAttribute("Name", "Late");
+  add(file, "A3", 3);
+  early.reset();
+  add(file, "A4", 4);
+  add(file, "A5", 5);
+  add(file, "A6", 6);
+  AddError(late, MessageCode::kCHBD);
+  expected += "><Class Name=\"Late\"><Error";
+  EXPECT_EQ(testing::Shape(root).substr(0, expected.size()), expected);
 }
 
 }  // namespace
