@@ -68,6 +68,8 @@ generate() {
   log "generating $name"
   "$generate" --reference "$work/$name/ref" --checked "$work/$name/chk" --seed "$seed" "$@" \
     >"$work/$name/generated.txt"
+  # The files just written would otherwise go to disk during the timed runs.
+  sync
 }
 
 # inputs NAME: the reference and checked paths of a pair (documents, or directories of them).
