@@ -23,18 +23,7 @@ void WriteSummary(const RunSummary& summary, JsonWriter& json) {
     json.Member(type.id, summary.counts_by_code[static_cast<size_t>(type.code)]);
   }
   json.EndObject();
-  json.Member("files", summary.files);
-  json.Member("frameworks", summary.frameworks);
-  json.Member("pairs_compared", summary.pairs_compared);
-  json.Member("pairs_skipped", summary.pairs_skipped);
-  json.Member("files_checked", summary.files_checked);
-  json.Member("nothing_checked", summary.nothing_checked);
-  std::vector<std::string> missing;
-  for (const Absence& absence : summary.missing_documents) missing.push_back(absence.name);
-  json.Member("missing_counterparts", missing);
-  json.Key("without_counterpart");
-  WriteAbsences(summary, json);
-  json.Member("stale_baseline_entries", summary.stale_baseline_entries);
+  WriteRunCoverage(summary, KeyCase::kSnake, json);
   json.Key("failures");
   json.BeginArray();
   for (const RunFailure& failure : summary.failures) {
@@ -83,6 +72,36 @@ void WriteFinding(const Finding& finding, JsonWriter& json) {
 }
 
 }  // namespace
+
+void WriteRunCoverage(const RunSummary& summary, KeyCase key_case, JsonWriter& json) {
+  // Keys are spelled once, in snake_case; camelCase drops each underscore and
+  // raises the letter after it.
+  std::string key;
+  auto named = [&](std::string_view snake) -> std::string_view {
+    if (key_case == KeyCase::kSnake) return snake;
+    key.clear();
+    for (size_t i = 0; i < snake.size(); ++i) {
+      if (snake[i] == '_' && i + 1 < snake.size()) {
+        key += static_cast<char>(snake[++i] - 'a' + 'A');
+      } else {
+        key += snake[i];
+      }
+    }
+    return key;
+  };
+  json.Member(named("files"), summary.files);
+  json.Member(named("frameworks"), summary.frameworks);
+  json.Member(named("pairs_compared"), summary.pairs_compared);
+  json.Member(named("pairs_skipped"), summary.pairs_skipped);
+  json.Member(named("files_checked"), summary.files_checked);
+  json.Member(named("nothing_checked"), summary.nothing_checked);
+  std::vector<std::string> missing;
+  for (const Absence& absence : summary.missing_documents) missing.push_back(absence.name);
+  json.Member(named("missing_counterparts"), missing);
+  json.Key(named("without_counterpart"));
+  WriteAbsences(summary, json);
+  json.Member(named("stale_baseline_entries"), summary.stale_baseline_entries);
+}
 
 void WriteAbsences(const RunSummary& summary, JsonWriter& json) {
   json.BeginArray();

@@ -294,18 +294,7 @@ void WriteRunProperties(const RunDescription& run, const RunSummary& summary, Js
   json.Member("verdict", VerdictName(VerdictOf(summary)));
   json.Member("findings", TotalFindings(summary));
   json.Member("accepted", summary.accepted);
-  json.Member("files", summary.files);
-  json.Member("frameworks", summary.frameworks);
-  json.Member("pairsCompared", summary.pairs_compared);
-  json.Member("pairsSkipped", summary.pairs_skipped);
-  json.Member("filesChecked", summary.files_checked);
-  json.Member("nothingChecked", summary.nothing_checked);
-  std::vector<std::string> missing;
-  for (const Absence& absence : summary.missing_documents) missing.push_back(absence.name);
-  json.Member("missingCounterparts", missing);
-  json.Key("withoutCounterpart");
-  WriteAbsences(summary, json);
-  json.Member("staleBaselineEntries", summary.stale_baseline_entries);
+  WriteRunCoverage(summary, KeyCase::kCamel, json);
   json.EndObject();
 }
 
